@@ -1,0 +1,16 @@
+// API RP 2A side friction and its two charts.
+#pragma once
+
+namespace doran {
+
+struct Analysis;
+
+// API RP 2A side resistance versus penetration (method slot 4).
+void compute_api_side_resistance(Analysis& a);
+
+// Limiting unit skin friction (ksf) by soil-pile friction angle delta (deg).
+double api_fmax_from_delta(double delta);
+// Bearing capacity factor Nq by soil-pile friction angle delta (deg).
+double api_nq_from_delta(double delta);
+
+}  // namespace doran

@@ -1,0 +1,366 @@
+// The records of one analysis. They live in one process-wide object for the
+// life of the process: every number starts at zero and every text at zero
+// bytes, and a field keeps its value from one run to the next until a stage
+// of a later run writes it again.
+#pragma once
+
+#include <cstdint>
+
+#include "model/table.hpp"
+#include "text/fixed_text.hpp"
+#include "text/text_file.hpp"
+
+namespace doran {
+
+// Table capacities.
+inline constexpr int kMaxSoilPoints = 80;
+inline constexpr int kMaxAreaPoints = 100;
+inline constexpr int kMaxVerificationDepths = 100;
+inline constexpr int kMaxTzModificationRows = 100;
+inline constexpr int kUserTipMovementRoom = 23;
+inline constexpr int kMaxUserTipMovements = 20;  // the load-settlement results hold 20 rows
+inline constexpr int kMaxCptPoints = 1000;
+inline constexpr int kMaxSublayers = 500;
+inline constexpr int kMaxNodes = 500;
+inline constexpr int kMethodCount = 9;
+
+// The depth tolerance of the run: 1e-6 held in single precision.
+inline constexpr double kDepthTolerance = 1e-6f;
+
+// Method numbers in flag order (method_flags, load_transfer_method and the
+// per-method result slots).
+enum MethodFlag : int {
+  kFlagFhwa = 1,
+  kFlagUsace = 2,
+  kFlagLambda = 3,
+  kFlagApi = 4,
+  kFlagUser = 5,
+  kFlagNgi = 6,
+  kFlagIcp = 7,
+  kFlagFugro = 8,
+  kFlagUwa = 9,
+};
+
+// Method numbers handed to the toe-and-plug computation (method_index).
+enum MethodIndex : int {
+  kIndexFhwa = 1,
+  kIndexUsace = 2,
+  kIndexLambda = 3,
+  kIndexApi = 4,
+  kIndexNgi = 5,
+  kIndexIcp = 6,
+  kIndexFugro = 7,
+  kIndexUwa = 8,
+  kIndexUser = 9,
+};
+
+struct AnalysisOptions {
+  std::int32_t unit_system = 0;            // 1 English, 2 SI
+  std::int32_t output_interval = 0;        // tables print every k-th node and the last
+  std::int32_t pile_end_closed = 0;        // 0 open-ended, 1 close-ended pipe pile
+  std::int32_t load_transfer_method = 0;   // 1..9 in flag order
+  std::int32_t cpt_methods_switch = 0;     // 1: NGI, ICP/MTD, FUGRO, UWA computed
+  std::int32_t reduced_friction_switch = 0;  // 1: load transfer uses reduced side friction
+  Table<std::int32_t, kMethodCount> method_flags;
+  std::int32_t loading_type = 0;           // 1 tension, otherwise compression
+  double tension_friction_factor = 0.0;
+  std::int32_t clay_drained_switch = 0;    // 1 drained, 0 undrained clay
+  std::int32_t plug_option = 0;            // 0 computed, 1 plugged, 2 unplugged
+  std::int32_t long_pile_option = 0;       // 1: USACE long pile option
+  std::int32_t critical_depth_option = 0;  // 0 by density, 1 by stress, 2 user's depth
+  double critical_depth = 0.0;             // ft | m
+  std::int32_t computation_pass = 0;       // 1 or 2
+};
+
+struct PileData {
+  double pile_perimeter = 0.0;             // in | mm; > 1e-10 marks a noncircular pile
+  double tip_area_input = 0.0;             // ft2 | m2 (English input in in2)
+  double tip_area_as_read = 0.0;           // in2 | m2
+  double outside_diameter = 0.0;           // in | mm
+  double outside_diameter_as_read = 0.0;   // in | mm
+  double inside_diameter = 0.0;            // in | mm
+  double elastic_modulus = 0.0;            // psi | kPa
+  double pile_length = 0.0;                // ft | m: TL as read, the embedded length after the echo
+  double stickup_length = 0.0;             // ft | m
+  double enhanced_end_length = 0.0;        // ft | m
+  double enhanced_end_inside_diameter = 0.0;  // in | mm
+  double batter_angle = 0.0;               // degrees as read, radians after the echo
+  double batter_angle_radians = 0.0;
+  double zero_friction_length = 0.0;       // ft | m
+  double length_increment = 0.0;           // ft | m
+  std::int32_t pile_type = 0;              // 1..7
+  double taper_angle = 0.0;                // degrees
+  double cross_section_area_input = 0.0;   // in2 | m2
+  double axial_stiffness_area = 0.0;       // in2 | m2
+  std::int32_t area_point_count = 0;
+  std::int32_t area_option = 0;
+  Table<double, kMaxAreaPoints> area_table_distance;  // ft | m from the pile head
+  Table<double, kMaxAreaPoints> area_table_area;      // in2 | m2
+};
+
+// One column per soil property, row i for soil point i.
+struct SoilProfile {
+  std::int32_t soil_point_count = 0;
+  double deepest_soil_depth = 0.0;
+  double water_table_depth = 0.0;
+  Table<std::int32_t, kMaxSoilPoints> fmax_defaulted;
+  Table<std::int32_t, kMaxSoilPoints> qmax_defaulted;
+
+  Table<double, kMaxSoilPoints> soil_depth;
+  Table<double, kMaxSoilPoints> soil_type;                  // A1
+  Table<double, kMaxSoilPoints> soil_earth_pressure_coeff;  // A2
+  Table<double, kMaxSoilPoints> soil_unit_weight;           // A3
+  Table<double, kMaxSoilPoints> soil_friction_angle;        // A4
+  Table<double, kMaxSoilPoints> soil_nq;                    // A5
+  Table<double, kMaxSoilPoints> soil_max_unit_friction;     // B1
+  Table<double, kMaxSoilPoints> soil_max_unit_bearing;      // B2
+  Table<double, kMaxSoilPoints> soil_undrained_strength;    // B3
+  Table<double, kMaxSoilPoints> soil_remolded_strength;     // B4
+  Table<double, kMaxSoilPoints> soil_ysr_or_blows;          // B5
+  Table<double, kMaxSoilPoints> soil_plastic_index;         // B6
+  Table<double, kMaxSoilPoints> soil_qc;                    // B7
+  Table<double, kMaxSoilPoints> soil_user_unit_friction;    // B8
+  Table<double, kMaxSoilPoints> soil_user_unit_bearing;     // B9
+  Table<double, kMaxSoilPoints> soil_friction_factor;       // B10
+  Table<double, kMaxSoilPoints> soil_bearing_factor;        // B11
+  Table<double, kMaxSoilPoints> soil_tip_critical_movement; // B12
+  Table<double, kMaxSoilPoints> soil_tz_peak_movement;      // B13
+  Table<double, kMaxSoilPoints> soil_tz_residual_ratio;     // B14
+};
+
+struct CptProfile {
+  std::int32_t n_cpt = 0;
+  Table<double, kMaxCptPoints> cpt_depth;
+  Table<double, kMaxCptPoints> cpt_qc;
+};
+
+struct LoadSettlementInput {
+  std::int32_t verification_switch = 0;
+  std::int32_t verification_depth_count = 0;
+  Table<double, kMaxVerificationDepths> verification_depth;
+  std::int32_t tz_modification_flag = 0;
+  std::int32_t tz_modification_count = 0;
+  Table<double, kMaxTzModificationRows> tz_modification_depth;
+  Table<double, kMaxTzModificationRows> tz_modification_load_factor;
+  Table<double, kMaxTzModificationRows> tz_modification_movement_factor;
+  std::int32_t user_tip_movement_flag = 0;
+  std::int32_t user_tip_movement_count = 0;
+  Table<double, kUserTipMovementRoom> user_tip_movements;
+  std::int32_t tip_curve_factor_flag = 0;
+  double tip_curve_load_factor = 0.0;
+  double tip_curve_movement_factor = 0.0;
+};
+
+struct RunFiles {
+  FixedText<12> program_version;
+  FixedText<255> input_file_name;
+  FixedText<255> report_file_name;
+  FixedText<255> plot_file_name;
+  FixedText<255> cpt_file_name;
+  FixedText<3> input_drive;
+  FixedText<256> input_directory;
+  FixedText<256> input_base_name;
+  FixedText<5> input_extension;
+};
+
+struct ReportTitle {
+  FixedText<255> analysis_title;
+  FixedText<255> designer_name;
+  FixedText<255> job_number;
+};
+
+struct RunDateTime {
+  // year, month, day, minutes from UTC, hour, minute, second, millisecond
+  Table<std::int32_t, 8> date_time_values;
+  Table<FixedText<10>, 3> date_time_strings;  // date, time, zone
+};
+
+struct UnitLabels {
+  FixedText<3> length_label;
+  FixedText<3> diameter_label;
+  FixedText<3> force_label;
+  FixedText<3> stress_label;
+  FixedText<7> unit_weight_label;
+  FixedText<3> area_label;
+  FixedText<3> modulus_label;
+  FixedText<3> tz_stress_label;
+  FixedText<3> verification_stress_label;
+};
+
+// The soil profile cut into sublayers of one node spacing each.
+struct Sublayer {
+  std::int32_t n_segments = 0;
+  Table<double, kMaxSublayers> seg_top_depth;
+  Table<double, kMaxSublayers> seg_bottom_depth;
+  Table<double, kMaxSublayers> seg_soil_type;
+  Table<double, kMaxSublayers> seg_earth_pressure_coeff;
+  Table<double, kMaxSublayers> seg_unit_weight;
+  Table<double, kMaxSublayers> seg_friction_angle;
+  Table<double, kMaxSublayers> seg_nq;
+  Table<double, kMaxSublayers> seg_max_unit_friction;
+  Table<double, kMaxSublayers> seg_max_unit_bearing;
+  Table<double, kMaxSublayers> seg_undrained_strength;
+  Table<double, kMaxSublayers> seg_remolded_strength;
+  Table<double, kMaxSublayers> seg_ysr_or_blows;
+  Table<double, kMaxSublayers> seg_plastic_index;
+  Table<double, kMaxSublayers> seg_qc;
+  Table<double, kMaxSublayers> seg_user_unit_friction;
+  Table<double, kMaxSublayers> seg_user_unit_bearing;
+  Table<double, kMaxSublayers> seg_friction_factor;
+  Table<double, kMaxSublayers> seg_bearing_factor;
+  Table<double, kMaxSublayers> seg_tip_critical_movement;
+  Table<double, kMaxSublayers> seg_tomlinson_case;
+  Table<double, kMaxSublayers> seg_thickness;
+  Table<Ends, kMaxSublayers> seg_vertical_stress;
+  Table<Ends, kMaxSublayers> seg_vertical_stress_capped;
+};
+
+struct NodeGrid {
+  std::int32_t penetration_point_count = 0;
+  double node_spacing = 0.0;
+  Table<double, kMaxNodes> node_depth;
+  std::int32_t tz_node_count = 0;
+};
+
+// The working record of the design method being computed.
+struct MethodWork {
+  std::int32_t method_index = 0;
+  double current_qc = 0.0;
+  double adhesion_factor = 0.0;
+  Table<Ends, kMaxSublayers> seg_unit_friction;
+  Table<double, kMaxNodes> node_unit_friction;
+  Table<double, kMaxNodes> node_limited_unit_friction;
+  Table<double, kMaxNodes> node_increment_resistance;
+  Table<double, kMaxNodes> node_side_resistance;
+  Table<double, kMaxNodes> node_side_resistance_reduced;
+};
+
+// Results kept per method for the whole analysis.
+struct MethodResults {
+  Table2<double, kMaxNodes, kMethodCount> transfer_side_resistance;   // flag order
+  Table2<Ends, kMaxSublayers, 8> remolded_unit_friction_by_method;    // method_index 1..8
+  Table2<double, kMaxNodes, kMethodCount> method_unit_friction;       // flag order
+  Table<double, kMaxNodes> user_side_copy;
+  Table<double, kMaxNodes> user_tip_copy;
+  Table<double, kMaxNodes> lambda_side_resistance;
+  Table<double, kMaxNodes> lambda_unit_friction;
+  Table<Ends, kMaxSublayers> fhwa_unit_friction;
+  Table<double, kMaxNodes> fhwa_node_unit_friction;
+  Table<double, kMaxNodes> fhwa_increment_resistance;
+  Table<double, kMaxNodes> fhwa_side_resistance;
+};
+
+// Work arrays of the side-resistance routines: maximum unit friction and
+// increment cap per node.
+struct MethodLocals {
+  Table<double, kMaxNodes> api_node_max_friction;
+  Table<double, kMaxNodes> api_increment_cap;
+  Table<double, kMaxNodes> usace_node_max_friction;
+  Table<double, kMaxNodes> usace_increment_cap;
+};
+
+struct TipResults {
+  Table<double, kMaxNodes> tip_capacity;
+  Table<double, kMaxNodes> fhwa_tip_capacity;
+  Table<double, kMaxNodes> usace_tip_capacity;
+  Table2<std::int32_t, kMaxNodes, kMethodCount> plug_state;  // by method_index: 1 plugged, 2 coring
+  Table<double, kMaxNodes> plug_length;
+  Table<double, kMaxNodes> fhwa_plug_length;
+  Table<double, kMaxNodes> usace_plug_length;
+};
+
+// Work tables of the toe-and-plug computation.
+struct TipWork {
+  Table<Ends, kMaxSublayers> unit_end_bearing;
+  Table<Ends, kMaxSublayers> annulus_bearing_force;
+  Table<Ends, kMaxSublayers> plug_unit_friction;
+  Table<Ends, kMaxSublayers> plug_friction_cum;
+  Table<double, kMaxNodes> plug_friction_at_node;
+  Table<double, kMaxNodes> plug_friction_above_lee;
+  Table<double, kMaxNodes> plug_friction_over_lee;
+  Table<double, kMaxNodes> plug_friction_increment;
+  Table<double, kMaxNodes> node_annulus_force;
+  Table<double, kMaxNodes> plug_friction_mobilised;
+  Table<Ends, kMaxSublayers> tip_force;
+  Table<double, kMaxSublayers> seg_mean_tip_force_x_thickness;
+  Table<double, kMaxSublayers> segment_qmax_force;
+  Table<double, kMaxSublayers> segment_qmax_force_x_thickness;
+  Table<double, kMaxNodes> tip_capacity_avg;
+};
+
+// Columns of the capacity tables.
+struct CapacityTables {
+  Table<double, kMaxNodes> fhwa_total_capacity;
+  Table<double, kMaxNodes> usace_total_capacity;
+  Table<double, kMaxNodes> lambda_total_capacity;
+  Table<double, kMaxNodes> user_total_capacity;
+  Table<double, kMaxNodes> table_total_capacity;
+  Table<double, kMaxNodes> current_side_resistance;
+  Table<double, kMaxNodes> current_tip_resistance;
+  Table<double, kMaxNodes> table_tip_capacity;
+  char plug_control_marker = ' ';
+};
+
+// State of the capacity passes.
+struct CapacityPassState {
+  std::int32_t user_method_done = 0;
+  std::int32_t printed_method_count = 0;
+};
+
+// Values of one run that the soil-extent check keeps for the echo.
+struct RunLocals {
+  double embedded_length = 0.0;      // TL - PSL
+  double required_soil_depth = 0.0;  // embedded length x cos(batter) + 2 OD
+};
+
+// The files of an analysis and the console.
+struct AnalysisFiles {
+  TextFile names;
+  TextFile report;
+  TextFile input;
+  TextFile plot;
+  TextFile cpt;
+  TextFile console;  // standard error, answers from standard input
+};
+
+struct Analysis {
+  AnalysisOptions options;
+  PileData pile;
+  SoilProfile soil;
+  CptProfile cpt;
+  LoadSettlementInput load_settlement;
+  RunFiles files;
+  ReportTitle title;
+  RunDateTime clock;
+  UnitLabels labels;
+  Sublayer seg;
+  NodeGrid nodes;
+  MethodWork work;
+  MethodResults results;
+  MethodLocals locals;
+  TipResults tip;
+  TipWork tip_work;
+  CapacityTables tables;
+  CapacityPassState passes;
+  RunLocals run;
+  AnalysisFiles io;
+  std::int32_t run_status = 0;
+
+  Analysis();
+};
+
+// The analysis object that the entry keeps for the life of the process.
+Analysis& process_analysis();
+
+}  // namespace doran
+
+namespace doran {
+
+// The sublayer whose per-node values (limits, resistance factors) belong to
+// node j: the sublayer with the node's own number, or the deepest sublayer
+// for a node below the last one built.
+inline int own_sublayer(const Sublayer& seg, int node) {
+  return node <= seg.n_segments ? node : (seg.n_segments > 0 ? seg.n_segments : 1);
+}
+
+}  // namespace doran

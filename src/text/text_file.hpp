@@ -1,0 +1,80 @@
+// Sequential text files and the console. Records are lines; every record
+// written ends in carriage return and line feed; on reading, a record ends at
+// LF, with a CR before it dropped.
+#pragma once
+
+#include <fstream>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace doran {
+
+enum class FileUse { read, write };
+
+class TextFile {
+ public:
+  TextFile() = default;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+  ~TextFile();
+
+  bool is_open() const { return open_; }
+  int unit() const { return unit_; }
+  // The name as given (trailing blanks removed) and made absolute.
+  const std::string& name() const { return name_; }
+  const std::string& absolute_name() const { return absolute_name_; }
+  FileUse use() const { return use_; }
+  bool is_console() const { return console_out_ != nullptr || console_in_ != nullptr; }
+
+  // Next record, without its line end. Throws FileError 24 at the end of the
+  // file (with `what` as the context), 39 when the stream fails otherwise.
+  std::string read_record(std::string_view what);
+  // Appends one record followed by CR LF; the first record written to a
+  // file replaces its old contents. Throws FileError 38 on failure.
+  void write_record(std::string_view record);
+
+  // Records read so far (the number of the last record read).
+  int records_read() const { return records_read_; }
+
+  // Console binding: records written go to `out`, answers come from `in`.
+  void bind_console(std::ostream* out, std::istream* in);
+
+ private:
+  friend void open_text_file(TextFile&, std::string_view, int, FileUse);
+  friend void close_text_file(TextFile&);
+
+  bool open_ = false;
+  int unit_ = 0;
+  FileUse use_ = FileUse::read;
+  std::string name_;
+  std::string absolute_name_;
+  std::unique_ptr<std::ifstream> in_;
+  std::unique_ptr<std::ofstream> out_;
+  bool written_ = false;  // the first write truncates the file
+  int records_read_ = 0;
+  std::ostream* console_out_ = nullptr;
+  std::istream* console_in_ = nullptr;
+};
+
+// Opens `name` (trailing blanks are not part of it) on `unit` for
+// sequential use from its first record. A missing file is created empty; a
+// file to be written keeps its contents until the first record is written.
+// Failures: 43 for a blank name, 9 when access is denied, 30 otherwise.
+// Opening a file that is already open closes it first.
+void open_text_file(TextFile& file, std::string_view name, int unit, FileUse use);
+// Writes out what is pending and releases the file; closing a closed file
+// does nothing.
+void close_text_file(TextFile& file);
+
+// Channel numbers of the files of an analysis.
+inline constexpr int kConsoleUnit = 0;
+inline constexpr int kNamesUnit = 10;
+inline constexpr int kReportUnit = 11;
+inline constexpr int kInputUnit = 12;
+inline constexpr int kPlotUnit = 13;
+inline constexpr int kCptUnit = 14;
+
+}  // namespace doran
