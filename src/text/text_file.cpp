@@ -1,0 +1,160 @@
+#include "text/text_file.hpp"
+
+#include <cerrno>
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <system_error>
+
+#include "text/file_error.hpp"
+
+namespace doran {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The name without its trailing blanks (a fixed text of 255 characters
+// arrives padded; a never-assigned one holds zero bytes).
+std::string_view trim_name(std::string_view name) {
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
+  return name;
+}
+
+bool is_blank(std::string_view name) {
+  for (char c : name) {
+    if (c != ' ' && c != '\t') return false;
+  }
+  return true;
+}
+
+// 9 when the system refused access, 30 for any other reason a file could be
+// neither opened nor created.
+int open_error_number(int saved_errno) {
+  if (saved_errno == EACCES || saved_errno == EPERM || saved_errno == EROFS) {
+    return kPermissionDenied;
+  }
+  return kOpenFailure;
+}
+
+}  // namespace
+
+TextFile::~TextFile() {
+  if (out_) out_->flush();
+  if (console_out_ != nullptr) console_out_->flush();
+}
+
+void TextFile::bind_console(std::ostream* out, std::istream* in) {
+  close_text_file(*this);
+  console_out_ = out;
+  console_in_ = in;
+  open_ = true;
+  unit_ = kConsoleUnit;
+  name_ = "console";
+  absolute_name_ = "console";
+  records_read_ = 0;
+}
+
+std::string TextFile::read_record(std::string_view what) {
+  std::istream* in = console_in_ != nullptr ? console_in_ : in_.get();
+  if (!open_ || in == nullptr) {
+    throw FileError(kReadError, unit_, absolute_name_, std::string(what));
+  }
+  std::string record;
+  if (!std::getline(*in, record)) {
+    if (in->bad()) throw FileError(kReadError, unit_, absolute_name_, std::string(what));
+    throw FileError(kEndOfFile, unit_, absolute_name_, std::string(what));
+  }
+  if (in->bad()) throw FileError(kReadError, unit_, absolute_name_, std::string(what));
+  if (!record.empty() && record.back() == '\r') record.pop_back();
+  ++records_read_;
+  return record;
+}
+
+void TextFile::write_record(std::string_view record) {
+  std::ostream* out = console_out_;
+  if (out == nullptr && open_ && use_ == FileUse::write && out_) {
+    if (!written_) {
+      // The first record written replaces the old contents of the file.
+      out_->close();
+      out_->open(fs::path(absolute_name_), std::ios::out | std::ios::trunc | std::ios::binary);
+      if (!out_->is_open()) {
+        throw FileError(kWriteError, unit_, absolute_name_, "record write");
+      }
+      written_ = true;
+    }
+    out = out_.get();
+  }
+  if (out == nullptr) throw FileError(kWriteError, unit_, absolute_name_, "record write");
+  out->write(record.data(), static_cast<std::streamsize>(record.size()));
+  out->write("\r\n", 2);
+  // Each record reaches the file at once: what was written stays in the file
+  // when a later failure ends the run.
+  out->flush();
+  if (!*out) throw FileError(kWriteError, unit_, absolute_name_, "record write");
+}
+
+void open_text_file(TextFile& file, std::string_view name, int unit, FileUse use) {
+  close_text_file(file);
+  file.console_out_ = nullptr;
+  file.console_in_ = nullptr;
+  file.unit_ = unit;
+  file.use_ = use;
+  file.written_ = false;
+  file.records_read_ = 0;
+
+  std::string_view given = trim_name(name);
+  file.name_ = std::string(given);
+  file.absolute_name_ = file.name_;
+  if (given.empty() || is_blank(given) || given.find('\0') != std::string_view::npos) {
+    throw FileError(kFileNameError, unit, file.absolute_name_, "open");
+  }
+
+  std::error_code ec;
+  fs::path path = fs::absolute(fs::path(file.name_), ec);
+  if (ec) throw FileError(kFileNameError, unit, file.absolute_name_, "open");
+  path = path.lexically_normal();
+  file.absolute_name_ = path.string();
+
+  fs::file_status status = fs::status(path, ec);
+  if (fs::is_directory(status)) throw FileError(kOpenFailure, unit, file.absolute_name_, "open");
+
+  if (use == FileUse::write) {
+    // Appending neither cuts the file nor needs read access; a missing file
+    // is created empty.
+    errno = 0;
+    auto out = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::app | std::ios::binary);
+    if (!out->is_open()) {
+      throw FileError(open_error_number(errno), unit, file.absolute_name_, "open");
+    }
+    file.out_ = std::move(out);
+  } else {
+    if (!fs::exists(status)) {
+      errno = 0;
+      std::ofstream create(path, std::ios::out | std::ios::app | std::ios::binary);
+      if (!create.is_open()) {
+        throw FileError(open_error_number(errno), unit, file.absolute_name_, "open");
+      }
+    }
+    errno = 0;
+    auto in = std::make_unique<std::ifstream>(path, std::ios::in | std::ios::binary);
+    if (!in->is_open()) {
+      throw FileError(open_error_number(errno), unit, file.absolute_name_, "open");
+    }
+    file.in_ = std::move(in);
+  }
+  file.open_ = true;
+}
+
+void close_text_file(TextFile& file) {
+  if (file.console_out_ != nullptr) file.console_out_->flush();
+  if (file.is_console()) return;  // the console stays bound
+  if (!file.open_) return;
+  if (file.out_) file.out_->close();
+  file.out_.reset();
+  file.in_.reset();
+  file.open_ = false;
+  file.written_ = false;
+}
+
+}  // namespace doran
