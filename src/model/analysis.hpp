@@ -311,6 +311,9 @@ struct CapacityPassState {
 struct RunLocals {
   double embedded_length = 0.0;      // TL - PSL
   double required_soil_depth = 0.0;  // embedded length x cos(batter) + 2 OD
+  // The stage running, for the diagnostic of a failed file operation.
+  const char* stage_routine = "";
+  const char* stage_description = "";
 };
 
 // The files of an analysis and the console.

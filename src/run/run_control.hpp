@@ -1,0 +1,17 @@
+#pragma once
+
+namespace doran {
+
+struct Analysis;
+
+// Reads names.dat (version text and the four file names) from the working
+// directory, or asks for the input, report and plot file names on the
+// console when a file-name line cannot be read.
+void read_run_control_file(Analysis& a);
+
+// Console helpers that no stage calls: the confirmation question (the flag
+// becomes 1 for an answer starting with a capital N) and the rejection note.
+void ask_input_confirmation(Analysis& a, int& flag);
+void report_unacceptable_input(Analysis& a);
+
+}  // namespace doran
