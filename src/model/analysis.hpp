@@ -286,6 +286,11 @@ struct TipWork {
   Table<double, kMaxSublayers> segment_qmax_force;
   Table<double, kMaxSublayers> segment_qmax_force_x_thickness;
   Table<double, kMaxNodes> tip_capacity_avg;
+  // Window integrals of the tip force from the ground surface to 1.5 D above
+  // (a) and below (b) each node, and their average over 3 D.
+  Table<double, kMaxNodes> tip_avg_work_a;
+  Table<double, kMaxNodes> tip_avg_work_b;
+  Table<double, kMaxNodes> tip_average_work;
 };
 
 // Columns of the capacity tables.
