@@ -190,6 +190,7 @@ struct UnitLabels {
 // The soil profile cut into sublayers of one node spacing each.
 struct Sublayer {
   std::int32_t n_segments = 0;
+  std::int32_t sublayer_count = 0;  // n counted once per run by prepare_soil_points
   Table<double, kMaxSublayers> seg_top_depth;
   Table<double, kMaxSublayers> seg_bottom_depth;
   Table<double, kMaxSublayers> seg_soil_type;
@@ -310,6 +311,10 @@ struct CapacityTables {
 struct CapacityPassState {
   std::int32_t user_method_done = 0;
   std::int32_t printed_method_count = 0;
+  // The tip of each method before the bearing factor, in flag order: what the
+  // load-settlement analysis receives where a bearing factor of 0 leaves
+  // nothing to divide out.
+  Table2<double, kMaxNodes, kMethodCount> unfactored_tip;
 };
 
 // Values of one run that the soil-extent check keeps for the echo.
