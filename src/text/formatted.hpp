@@ -29,6 +29,7 @@ struct OutputItem {
   OutputItem(double v) : kind(Kind::real), real(v) {}
   OutputItem(std::string_view v) : kind(Kind::text), text(v) {}
   OutputItem(const char* v) : kind(Kind::text), text(v) {}
+  OutputItem(const std::string& v) : kind(Kind::text), text(v) {}
   template <int N>
   OutputItem(const FixedText<N>& v) : kind(Kind::text), text(v.view()) {}
 };

@@ -1,0 +1,286 @@
+// Text files: creation, replacing and keeping old contents, record ends
+// written and read, names, and the error number of each failed operation.
+#include "text/text_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "text/file_error.hpp"
+#include "text/fixed_text.hpp"
+#include "text/formatted.hpp"
+#include "text/free_format.hpp"
+
+namespace doran {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device random;
+    for (;;) {
+      dir_ = fs::temp_directory_path() /
+             ("doran-text-" + std::to_string(random()) + "-" + std::to_string(random()));
+      if (fs::create_directory(dir_)) break;
+    }
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+  static void put(const std::string& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+  static std::string bytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  // Runs `operation` and returns the number of the FileError it raises (0
+  // when it raises none).
+  template <class F>
+  static int error_number(F operation, FileError* copy = nullptr) {
+    try {
+      operation();
+    } catch (const FileError& e) {
+      if (copy != nullptr) *copy = e;
+      return e.number();
+    }
+    return 0;
+  }
+
+  // Root passes over file permissions: the permission cases cannot show.
+  bool permissions_bind() const {
+    std::string probe = path("probe");
+    put(probe, "x");
+    fs::permissions(probe, fs::perms::none);
+    bool bind = !std::ifstream(probe).is_open();
+    fs::permissions(probe, fs::perms::owner_all);
+    fs::remove(probe);
+    return bind;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(TextFileTest, FirstRecordWrittenReplacesTheOldContents) {
+  std::string report = path("report.out");
+  put(report, std::string(500, 'x') + "\r\nold report line\r\n");
+  TextFile file;
+  open_text_file(file, report, kReportUnit, FileUse::write);
+  EXPECT_EQ(bytes(report).size(), 519u) << "opening alone does not cut the file";
+  write_formatted(file, "(I3,/,/,'AB')", {5});
+  write_free_format(file, {4});
+  close_text_file(file);
+  // Records "  5", "" and "AB", then " " and 4 in 12 columns, each with CR LF.
+  EXPECT_EQ(bytes(report), "  5\r\n\r\nAB\r\n" + std::string(12, ' ') + "4\r\n");
+}
+
+TEST_F(TextFileTest, FileOpenedAndNeverWrittenKeepsItsContents) {
+  std::string plot = path("pile.plt");
+  put(plot, "old plot\r\n");
+  TextFile file;
+  open_text_file(file, plot, kPlotUnit, FileUse::write);
+  close_text_file(file);
+  close_text_file(file);  // closing a closed file does nothing
+  EXPECT_EQ(bytes(plot), "old plot\r\n");
+}
+
+TEST_F(TextFileTest, MissingFileIsCreatedEmpty) {
+  TextFile out;
+  open_text_file(out, path("new.out"), kReportUnit, FileUse::write);
+  close_text_file(out);
+  EXPECT_TRUE(fs::exists(path("new.out")));
+  EXPECT_EQ(bytes(path("new.out")), "");
+
+  // A missing file to read is created empty too: its first read meets the end.
+  TextFile in;
+  open_text_file(in, path("pile.cpt"), kCptUnit, FileUse::read);
+  EXPECT_TRUE(fs::exists(path("pile.cpt")));
+  FileError error(0, 0, "", "");
+  EXPECT_EQ(error_number([&] { in.read_record("CPT count"); }, &error), kEndOfFile);
+  EXPECT_EQ(error.message(), "end-of-file during read, unit 14, file " + path("pile.cpt"));
+  EXPECT_EQ(error.unit(), kCptUnit);
+  EXPECT_EQ(error.file(), path("pile.cpt"));
+  EXPECT_EQ(error.context(), "CPT count");
+}
+
+TEST_F(TextFileTest, RecordsEndingInLineFeedOrCarriageReturnLineFeedReadAlike) {
+  std::string input = path("pile.inp");
+  put(input, "first\r\nsecond\n\r\n\nlast without line end");
+  TextFile file;
+  open_text_file(file, input, kInputUnit, FileUse::read);
+  EXPECT_EQ(file.read_record("r1"), "first");
+  EXPECT_EQ(file.read_record("r2"), "second");
+  EXPECT_EQ(file.read_record("r3"), "");
+  EXPECT_EQ(file.read_record("r4"), "");
+  EXPECT_EQ(file.read_record("r5"), "last without line end");
+  EXPECT_EQ(file.records_read(), 5);
+  EXPECT_EQ(error_number([&] { file.read_record("r6"); }), kEndOfFile);
+}
+
+TEST_F(TextFileTest, ReadingStartsAtTheFirstRecordAfterReopening) {
+  std::string input = path("pile.inp");
+  put(input, "1 2\r\n3\r\n");
+  TextFile file;
+  open_text_file(file, input, kInputUnit, FileUse::read);
+  std::int32_t a = 0, b = 0;
+  read_free_format(file, "pair", {a, b});
+  open_text_file(file, input, kInputUnit, FileUse::read);  // closes, then opens again
+  std::int32_t c = 0;
+  read_free_format(file, "first", {c});
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(c, 1);
+}
+
+TEST_F(TextFileTest, NamesLoseTrailingBlanksAndResolveAgainstTheWorkingDirectory) {
+  put(path("names.dat"), "line\r\n");
+  struct WorkingDirectory {
+    fs::path before = fs::current_path();
+    explicit WorkingDirectory(const fs::path& dir) { fs::current_path(dir); }
+    ~WorkingDirectory() { fs::current_path(before); }
+  };
+  FixedText<255> name;
+  name.assign("names.dat");
+  TextFile file;
+  {
+    WorkingDirectory in_dir(dir_);
+    open_text_file(file, name.view(), kNamesUnit, FileUse::read);
+  }
+  EXPECT_EQ(file.name(), "names.dat");
+  EXPECT_EQ(file.absolute_name(), path("names.dat"));
+  EXPECT_EQ(file.unit(), kNamesUnit);
+  EXPECT_EQ(file.read_record("line 1"), "line");
+}
+
+TEST_F(TextFileTest, FailedOpensRaiseTheirNumbers) {
+  TextFile file;
+  FileError error(0, 0, "", "");
+  EXPECT_EQ(error_number([&] { open_text_file(file, "   ", kInputUnit, FileUse::read); }),
+            kFileNameError);
+  FixedText<255> never_assigned;  // 255 zero bytes
+  EXPECT_EQ(error_number([&] {
+              open_text_file(file, never_assigned.view(), kInputUnit, FileUse::read);
+            }),
+            kFileNameError);
+  EXPECT_EQ(error_number([&] {
+              open_text_file(file, path("no/such/dir/pile.inp"), kInputUnit, FileUse::read);
+            }, &error),
+            kOpenFailure);
+  EXPECT_EQ(error.message(), "open failure, unit 12, file " + path("no/such/dir/pile.inp"));
+  EXPECT_EQ(error_number([&] {
+              open_text_file(file, path("no/such/dir/pile.out"), kReportUnit, FileUse::write);
+            }),
+            kOpenFailure);
+  EXPECT_EQ(error_number([&] { open_text_file(file, dir_.string(), kReportUnit, FileUse::write); }),
+            kOpenFailure);
+  EXPECT_FALSE(file.is_open());
+}
+
+TEST_F(TextFileTest, AccessDeniedIsNumberNine) {
+  if (!permissions_bind()) GTEST_SKIP() << "file permissions do not bind for this user";
+  std::string locked = path("locked.inp");
+  put(locked, "1\r\n");
+  fs::permissions(locked, fs::perms::none);
+  TextFile file;
+  EXPECT_EQ(error_number([&] { open_text_file(file, locked, kInputUnit, FileUse::read); }),
+            kPermissionDenied);
+  EXPECT_EQ(error_number([&] { open_text_file(file, locked, kReportUnit, FileUse::write); }),
+            kPermissionDenied);
+  fs::create_directory(dir_ / "readonly");
+  fs::permissions(dir_ / "readonly", fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(error_number([&] {
+              open_text_file(file, path("readonly/new.out"), kReportUnit, FileUse::write);
+            }),
+            kPermissionDenied);
+}
+
+TEST_F(TextFileTest, FailedWriteIsNumberThirtyEight) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fail a write";
+  TextFile file;
+  open_text_file(file, "/dev/full", kPlotUnit, FileUse::write);
+  FileError error(0, 0, "", "");
+  EXPECT_EQ(error_number([&] { write_free_format(file, {1}); }, &error), kWriteError);
+  EXPECT_EQ(error.message(), "error during write, unit 13, file /dev/full");
+}
+
+// A stream buffer whose every read and write fails.
+struct BrokenBuffer : std::streambuf {
+  int_type underflow() override { throw std::ios_base::failure("device error"); }
+  int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(ConsoleTest, RecordsGoOutWithCarriageReturnLineFeedAnswersComeIn) {
+  std::ostringstream out;
+  std::istringstream in("pile.inp\r\nreport.out\n");
+  TextFile console;
+  console.bind_console(&out, &in);
+  write_formatted(console, "(/,' INPUT FILE NAME?')");
+  EXPECT_EQ(console.read_record("answer"), "pile.inp");
+  EXPECT_EQ(console.read_record("answer"), "report.out");
+  EXPECT_EQ(out.str(), "\r\n INPUT FILE NAME?\r\n");
+  EXPECT_TRUE(console.is_console());
+  EXPECT_EQ(console.unit(), kConsoleUnit);
+}
+
+TEST(ConsoleTest, BrokenStreamsGiveReadAndWriteErrors) {
+  BrokenBuffer broken;
+  std::istream in(&broken);
+  std::ostream out(&broken);
+  TextFile console;
+  console.bind_console(&out, &in);
+  try {
+    console.read_record("answer");
+    ADD_FAILURE() << "no error raised";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.number(), kReadError);
+  }
+  try {
+    console.write_record("prompt");
+    ADD_FAILURE() << "no error raised";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.number(), kWriteError);
+  }
+}
+
+TEST(FileErrorTest, MessagesFillUnitAndFile) {
+  struct Case {
+    int number;
+    const char* message;
+  };
+  const Case cases[] = {
+      {9, "permission to access file denied, unit 12, file /home/eng/pile.inp"},
+      {24, "end-of-file during read, unit 12, file /home/eng/pile.inp"},
+      {30, "open failure, unit 12, file /home/eng/pile.inp"},
+      {38, "error during write, unit 12, file /home/eng/pile.inp"},
+      {39, "error during read, unit 12, file /home/eng/pile.inp"},
+      {43, "file name specification error, unit 12, file /home/eng/pile.inp"},
+      {59, "syntax error in list-directed input, unit 12, file /home/eng/pile.inp"},
+      {64, "input conversion error, unit 12, file /home/eng/pile.inp"},
+  };
+  for (const Case& c : cases) {
+    FileError error(c.number, 12, "/home/eng/pile.inp", "soil point 3");
+    EXPECT_EQ(error.message(), c.message);
+    EXPECT_STREQ(error.what(), c.message);
+    EXPECT_EQ(error.context(), "soil point 3");
+  }
+  // A name holding "%d" is written as it stands.
+  EXPECT_EQ(FileError(24, 14, "/tmp/100%done.cpt", "").message(),
+            "end-of-file during read, unit 14, file /tmp/100%done.cpt");
+}
+
+}  // namespace
+}  // namespace doran
