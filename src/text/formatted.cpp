@@ -260,7 +260,8 @@ std::string exponent_field(double value, int w, int d) {
 // longer one; A writes the text as it is.
 std::string text_field(std::string_view text, int w) {
   if (w == 0) return std::string(text);
-  if (static_cast<int>(text.size()) >= w) return std::string(text.substr(0, static_cast<std::size_t>(w)));
+  if (static_cast<int>(text.size()) >= w)
+    return std::string(text.substr(0, static_cast<std::size_t>(w)));
   return std::string(static_cast<std::size_t>(w) - text.size(), ' ') + std::string(text);
 }
 
@@ -278,8 +279,8 @@ class Renderer {
     for (std::size_t i = 0; i < list.size(); ++i) {
       if (list[i].kind == Descriptor::Kind::group) revert = i;
     }
-    bool reverted_has_data =
-        has_data(std::vector<Descriptor>(list.begin() + static_cast<std::ptrdiff_t>(revert), list.end()));
+    bool reverted_has_data = has_data(
+        std::vector<Descriptor>(list.begin() + static_cast<std::ptrdiff_t>(revert), list.end()));
 
     std::size_t start = 0;
     for (;;) {
@@ -336,7 +337,8 @@ class Renderer {
     if (d.kind == K::integer && item.kind == I::integer) {
       return integer_field(item.integer, d.width, d.digits);
     }
-    if (d.kind == K::fixed && item.kind == I::real) return fixed_field(item.real, d.width, d.digits);
+    if (d.kind == K::fixed && item.kind == I::real)
+      return fixed_field(item.real, d.width, d.digits);
     if (d.kind == K::exponent && item.kind == I::real) {
       return exponent_field(item.real, d.width, d.digits);
     }

@@ -79,19 +79,19 @@ void TextFile::write_record(std::string_view record) {
       out_->close();
       out_->open(fs::path(absolute_name_), std::ios::out | std::ios::trunc | std::ios::binary);
       if (!out_->is_open()) {
-        throw FileError(kWriteError, unit_, absolute_name_, "record write");
+        throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
       }
       written_ = true;
     }
     out = out_.get();
   }
-  if (out == nullptr) throw FileError(kWriteError, unit_, absolute_name_, "record write");
+  if (out == nullptr) throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
   out->write(record.data(), static_cast<std::streamsize>(record.size()));
   out->write("\r\n", 2);
   // Each record reaches the file at once: what was written stays in the file
   // when a later failure ends the run.
   out->flush();
-  if (!*out) throw FileError(kWriteError, unit_, absolute_name_, "record write");
+  if (!*out) throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
 }
 
 void open_text_file(TextFile& file, std::string_view name, int unit, FileUse use) {
@@ -107,25 +107,27 @@ void open_text_file(TextFile& file, std::string_view name, int unit, FileUse use
   file.name_ = std::string(given);
   file.absolute_name_ = file.name_;
   if (given.empty() || is_blank(given) || given.find('\0') != std::string_view::npos) {
-    throw FileError(kFileNameError, unit, file.absolute_name_, "open");
+    throw FileError(kFileNameError, unit, file.absolute_name_, "opening the file");
   }
 
   std::error_code ec;
   fs::path path = fs::absolute(fs::path(file.name_), ec);
-  if (ec) throw FileError(kFileNameError, unit, file.absolute_name_, "open");
+  if (ec) throw FileError(kFileNameError, unit, file.absolute_name_, "opening the file");
   path = path.lexically_normal();
   file.absolute_name_ = path.string();
 
   fs::file_status status = fs::status(path, ec);
-  if (fs::is_directory(status)) throw FileError(kOpenFailure, unit, file.absolute_name_, "open");
+  if (fs::is_directory(status))
+    throw FileError(kOpenFailure, unit, file.absolute_name_, "opening the file");
 
   if (use == FileUse::write) {
     // Appending neither cuts the file nor needs read access; a missing file
     // is created empty.
     errno = 0;
-    auto out = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::app | std::ios::binary);
+    auto out =
+        std::make_unique<std::ofstream>(path, std::ios::out | std::ios::app | std::ios::binary);
     if (!out->is_open()) {
-      throw FileError(open_error_number(errno), unit, file.absolute_name_, "open");
+      throw FileError(open_error_number(errno), unit, file.absolute_name_, "opening the file");
     }
     file.out_ = std::move(out);
   } else {
@@ -133,13 +135,13 @@ void open_text_file(TextFile& file, std::string_view name, int unit, FileUse use
       errno = 0;
       std::ofstream create(path, std::ios::out | std::ios::app | std::ios::binary);
       if (!create.is_open()) {
-        throw FileError(open_error_number(errno), unit, file.absolute_name_, "open");
+        throw FileError(open_error_number(errno), unit, file.absolute_name_, "opening the file");
       }
     }
     errno = 0;
     auto in = std::make_unique<std::ifstream>(path, std::ios::in | std::ios::binary);
     if (!in->is_open()) {
-      throw FileError(open_error_number(errno), unit, file.absolute_name_, "open");
+      throw FileError(open_error_number(errno), unit, file.absolute_name_, "opening the file");
     }
     file.in_ = std::move(in);
   }

@@ -152,8 +152,7 @@ TEST(FormattedTextField, WidthCutsOrRightJustifies) {
       {"(A4)", "ABC", " ABC", "one blank, then the text"},
       {"(A)", "abc  ", "abc  ", "A keeps every character, trailing blanks too"},
       {"(A)", version, "5.1         ", "a fixed text of 12 with its padding"},
-      {"(A70)", title, first70.c_str(),
-       "the first 70 characters of a 255-character title"},
+      {"(A70)", title, first70.c_str(), "the first 70 characters of a 255-character title"},
   });
 }
 
@@ -183,10 +182,16 @@ TEST(FormattedLayout, WalksLiteralsPositionsRecordsAndGroups) {
       {"(I3,5X)", {7}, {"  7"}, "positioning that nothing follows adds nothing"},
       {"(I1,3X,I1)", {1, 2}, {"1   2"}, "columns passed over become blanks"},
       {"(I1,X,I1)", {1, 2}, {"1 2"}, "a bare X is one column"},
-      {"(F5.1,/)", {1.0}, {"  1.0", ""}, "the slash ends the record, the closing one writes an empty one"},
+      {"(F5.1,/)",
+       {1.0},
+       {"  1.0", ""},
+       "the slash ends the record, the closing one writes an empty one"},
       {"(3I3)", {1, 2, 3}, {"  1  2  3"}, "rD is D repeated r times"},
       {"(2(I1,'-'),I1)", {1, 2, 3}, {"1-2-3"}, "a group gone through twice"},
-      {"(1x,i2, f5.1 ,a2)", {5, 2.5, "ok"}, {"  5  2.5ok"}, "lower case and blanks between descriptors"},
+      {"(1x,i2, f5.1 ,a2)",
+       {5, 2.5, "ok"},
+       {"  5  2.5ok"},
+       "lower case and blanks between descriptors"},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(std::string(c.layout) + ": " + c.why);
@@ -200,7 +205,10 @@ TEST(FormattedLayout, ItemsRunningOutOrLeftOver) {
        {12.5},
        {kTen + "- CROSS SECTION AREA        =     12.50"},
        "items run out: no blank and no label behind the area"},
-      {"('X=',I3,' END')", {}, {"X="}, "the literal before the first data descriptor is still written"},
+      {"('X=',I3,' END')",
+       {},
+       {"X="},
+       "the literal before the first data descriptor is still written"},
       {"('X=',I3,' END')", {5}, {"X=  5 END"}, "with its item the whole record"},
       {"(10X,F10.2,10X,F10.2)",
        {1.0, 2.0, 3.0, 4.0},

@@ -96,14 +96,22 @@ TEST(FreeFormatRead, RepeatsNullsAndSlash) {
   const std::vector<ReadCase> cases = {
       {"3*0.0\n", "rrr", {0.0, 0.0, 0.0}, {}, "r*v gives r copies"},
       {"2* 5\n", "iii", {kU, kU, 5}, {}, "r* gives r null values"},
-      {"3*,4\n", "iiii", {kU, kU, kU, 4}, {}, "the comma behind r* separates, it is no further null"},
+      {"3*,4\n",
+       "iiii",
+       {kU, kU, kU, 4},
+       {},
+       "the comma behind r* separates, it is no further null"},
       {"2*1.5,3\n", "rri", {1.5, 1.5, 3}, {}, "repeated reals, then an integer"},
       {"3*7\n9\n", "ii", {7, 7}, 9, "copies beyond the items are never seen"},
       {"5, ,7\n", "iii", {5, kU, 7}, {}, "two commas with a blank between: a null value"},
       {"5,,7\n", "iii", {5, kU, 7}, {}, "two commas: a null value"},
       {" ,5,6\n", "iii", {kU, 5, 6}, {}, "a comma at the start of the read: a null value"},
       {"5 /\n9\n", "iii", {5, kU, kU}, 9, "a slash ends the read, the rest keep their values"},
-      {"5/ 8\n9\n", "iii", {5, kU, kU}, 9, "a slash right behind a value; what follows it is skipped"},
+      {"5/ 8\n9\n",
+       "iii",
+       {5, kU, kU},
+       9,
+       "a slash right behind a value; what follows it is skipped"},
       {"/\n7\n", "i", {kU}, 7, "a slash before any value"},
   };
   for (const ReadCase& c : cases) {
@@ -208,10 +216,9 @@ TEST(FreeFormatWrite, BlankThenTwelveColumnsPerInteger) {
   write_free_format(console.file, {-5, std::numeric_limits<std::int32_t>::min()});
   // Plot header 4, 30, 1, 2: a blank, then 11 + 1, 10 + 2, 11 + 1, 11 + 1
   // columns (49 in all); no values: an empty record.
-  EXPECT_EQ(console.out.str(),
-            " " + std::string(11, ' ') + "4" + std::string(10, ' ') + "30" + std::string(11, ' ') +
-                "1" + std::string(11, ' ') + "2\r\n" + "\r\n" + " " + std::string(10, ' ') +
-                "-5 -2147483648\r\n");
+  EXPECT_EQ(console.out.str(), " " + std::string(11, ' ') + "4" + std::string(10, ' ') + "30" +
+                                   std::string(11, ' ') + "1" + std::string(11, ' ') + "2\r\n" +
+                                   "\r\n" + " " + std::string(10, ' ') + "-5 -2147483648\r\n");
 }
 
 }  // namespace

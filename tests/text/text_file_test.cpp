@@ -172,14 +172,14 @@ TEST_F(TextFileTest, FailedOpensRaiseTheirNumbers) {
   EXPECT_EQ(error_number([&] { open_text_file(file, "   ", kInputUnit, FileUse::read); }),
             kFileNameError);
   FixedText<255> never_assigned;  // 255 zero bytes
-  EXPECT_EQ(error_number([&] {
-              open_text_file(file, never_assigned.view(), kInputUnit, FileUse::read);
-            }),
-            kFileNameError);
-  EXPECT_EQ(error_number([&] {
-              open_text_file(file, path("no/such/dir/pile.inp"), kInputUnit, FileUse::read);
-            }, &error),
-            kOpenFailure);
+  EXPECT_EQ(
+      error_number([&] { open_text_file(file, never_assigned.view(), kInputUnit, FileUse::read); }),
+      kFileNameError);
+  EXPECT_EQ(
+      error_number(
+          [&] { open_text_file(file, path("no/such/dir/pile.inp"), kInputUnit, FileUse::read); },
+          &error),
+      kOpenFailure);
   EXPECT_EQ(error.message(), "open failure, unit 12, file " + path("no/such/dir/pile.inp"));
   EXPECT_EQ(error_number([&] {
               open_text_file(file, path("no/such/dir/pile.out"), kReportUnit, FileUse::write);
