@@ -15,6 +15,7 @@
 #include "run/input_rejected.hpp"
 #include "run/report_header.hpp"
 #include "run/run_control.hpp"
+#include "run/soil_points.hpp"
 #include "text/file_error.hpp"
 #include "text/formatted.hpp"
 #include "text/text_file.hpp"
@@ -122,6 +123,13 @@ void run_analysis(Analysis& a, int& status) {
 
   enter_stage(a, "echo_input", "writing the input echo");
   echo_input(a);
+
+  enter_stage(a, "prepare_soil_points", "preparing the soil points");
+  if (!prepare_soil_points(a)) {
+    close_run_files(a);
+    status = 1;
+    return;
+  }
 
   enter_stage(a, "run_analysis", "closing the report and plot data files");
   close_run_files(a);
