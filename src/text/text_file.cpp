@@ -39,10 +39,9 @@ int open_error_number(int saved_errno) {
 
 }  // namespace
 
-TextFile::~TextFile() {
-  if (out_) out_->flush();
-  if (console_out_ != nullptr) console_out_->flush();
-}
+// Every record is flushed as it is written: nothing is pending here, and a
+// console stream may already be gone.
+TextFile::~TextFile() = default;
 
 void TextFile::bind_console(std::ostream* out, std::istream* in) {
   close_text_file(*this);
