@@ -14,6 +14,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "capacity/side_integration.hpp"
 #include "model/analysis.hpp"
 
 namespace doran {
@@ -50,5 +51,92 @@ double api_fmax_from_delta(double delta) {
 }
 
 double api_nq_from_delta(double delta) { return api_chart(kApiNqDeltaAxis, kApiNqValues, delta); }
+
+namespace {
+
+// Default maximum unit friction by friction angle (deg): the value at each
+// breakpoint and the rise to the next breakpoint 5 degrees on. SI is a table
+// of its own, not the English one converted.
+constexpr double kDefaultFmaxPhi[] = {20.0, 25.0, 30.0, 35.0, 40.0};
+constexpr double kDefaultFmaxEnglish[] = {1.0, 1.4f, 1.7f, 2.0, 2.4f};  // ksf
+constexpr double kDefaultRiseEnglish[] = {0.4f, 0.3f, 0.3f, 0.4f};
+constexpr double kDefaultFmaxSi[] = {47.8f, 67.0, 83.1f, 95.5, 114.8f};  // kPa
+constexpr double kDefaultRiseSi[] = {19.2f, 16.1f, 12.4f, 19.3f};
+static_assert(std::size(kDefaultFmaxPhi) == std::size(kDefaultFmaxEnglish));
+static_assert(std::size(kDefaultFmaxPhi) == std::size(kDefaultFmaxSi));
+static_assert(std::size(kDefaultRiseEnglish) + 1 == std::size(kDefaultFmaxPhi));
+static_assert(std::size(kDefaultRiseSi) + 1 == std::size(kDefaultFmaxPhi));
+
+// The limit that a sand sublayer with the maximum unit friction 9999 takes.
+double api_default_max_friction(double phi, bool english) {
+  const double* value = english ? kDefaultFmaxEnglish : kDefaultFmaxSi;
+  const double* rise = english ? kDefaultRiseEnglish : kDefaultRiseSi;
+  constexpr std::size_t n = std::size(kDefaultFmaxPhi);
+  // phi <= 20
+  if (phi <= kDefaultFmaxPhi[0]) return value[0];
+  for (std::size_t i = 1; i < n; ++i) {
+    // phi(i-1) < phi < phi(i)
+    if (phi < kDefaultFmaxPhi[i]) return value[i - 1] + (phi - kDefaultFmaxPhi[i - 1]) * rise[i - 1] / 5.0;
+  }
+  // phi >= 40
+  return value[n - 1];
+}
+
+// Unit friction at the ends of sublayer k and its remolded counterpart.
+void api_sublayer_unit_friction(Analysis& a, int k) {
+  Sublayer& seg = a.seg;
+  const bool english = a.options.unit_system == 1;
+  Ends& f = a.work.seg_unit_friction(k);
+  Ends& remolded = a.results.remolded_unit_friction_by_method(k, kIndexApi);
+  if (seg.seg_soil_type(k) == 1.0) {
+    // sand: f = K tan(phi - 5) sigma'v, at most the limiting unit friction
+    const double delta = seg.seg_friction_angle(k) - 5.0;
+    const double k_tan = seg.seg_earth_pressure_coeff(k) * std::tan(delta / 57.2958f);
+    const double limit = api_fmax_from_delta(delta) * (english ? 1.0 : 47.8f);
+    f.top = std::min(limit, k_tan * seg.seg_vertical_stress(k).top);
+    f.bottom = std::min(limit, k_tan * seg.seg_vertical_stress(k).bottom);
+    remolded = f;
+    return;
+  }
+  // clay and silt: f = alpha su, psi = su / sigma'v at the sublayer bottom
+  double& bottom_stress = seg.seg_vertical_stress(k).bottom;
+  bottom_stress = std::max(bottom_stress, static_cast<double>(1e-10f));
+  const double su = seg.seg_undrained_strength(k);
+  const double psi = std::max(static_cast<double>(1e-10f), su / bottom_stress);
+  // psi <= 1: 0.5 psi^-0.5; psi > 1: 0.5 psi^-0.25
+  const double alpha = std::min(1.0, psi <= 1.0 ? 0.5 / std::sqrt(psi) : 0.5 / std::pow(psi, 0.25));
+  f.top = f.bottom = alpha * su;
+  remolded.top = remolded.bottom = alpha * seg.seg_remolded_strength(k);
+}
+
+}  // namespace
+
+void compute_api_side_resistance(Analysis& a) {
+  Sublayer& seg = a.seg;
+  const int n = side_node_count(a);
+  const double perimeter = side_perimeter(a);
+
+  for (int k = 1; k <= seg.n_segments; ++k) api_sublayer_unit_friction(a, k);
+
+  set_vertical_node_depths(a, n);
+  interpolate_node_unit_friction(a, n);
+
+  // Sand that asks for the default limit (9999) takes it by friction angle.
+  const bool english = a.options.unit_system == 1;
+  for (int j = 1; j <= n; ++j) {
+    const int k = own_sublayer(seg, j);
+    if (seg.seg_max_unit_friction(k) == 9999.0 && seg.seg_soil_type(k) == 1.0) {
+      seg.seg_max_unit_friction(k) = api_default_max_friction(seg.seg_friction_angle(k), english);
+    }
+  }
+
+  SideIntegration how;
+  how.transfer_slot = kFlagApi;
+  how.limit = SideLimit::limit_nodes;
+  how.tension_factor = true;
+  how.node_max_friction = &a.locals.api_node_max_friction;
+  how.increment_cap = &a.locals.api_increment_cap;
+  integrate_side_resistance(a, n, perimeter, how);
+}
 
 }  // namespace doran

@@ -1,0 +1,128 @@
+// Side-resistance integration shared by the API, USACE and CPT-based methods.
+//
+// Trapezoidal integration of the node unit friction over each length
+// increment; the increment is measured along the pile (DZ), the node depths
+// are vertical (DZ x cos batter).
+#include "capacity/side_integration.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace doran {
+
+namespace {
+
+// A node on this far above the zero friction length still carries friction.
+constexpr double kTolerance = kDepthTolerance;
+
+}  // namespace
+
+int side_node_count(const Analysis& a) {
+  const double dz = a.pile.length_increment;
+  if (!(dz > 0.0)) return 1;
+  const double q = std::trunc(a.pile.pile_length / dz + kTolerance);
+  // The run stops before more nodes than the tables hold reach a method.
+  if (!(q < kMaxNodes)) return kMaxNodes;
+  if (q < 0.0) return 1;
+  return static_cast<int>(q) + 1;
+}
+
+double side_perimeter(const Analysis& a) {
+  const double to_length = a.options.unit_system == 1 ? 12.0 : 1000.0;
+  return 3.14159f * a.pile.outside_diameter / to_length;
+}
+
+void set_vertical_node_depths(Analysis& a, int n) {
+  for (int j = 1; j <= n; ++j) a.nodes.node_depth(j) = (j - 1) * a.nodes.node_spacing;
+}
+
+double unit_friction_at_depth(const Analysis& a, double d) {
+  const Sublayer& seg = a.seg;
+  const MethodWork& w = a.work;
+  // above the zero friction length
+  if (d - a.pile.zero_friction_length <= -kTolerance) return 0.0;
+  const int count = std::min(seg.n_segments, kMaxSublayers);
+  if (count < 1) return 0.0;
+
+  double top = 0.0;  // Z(k): sum of the thicknesses above sublayer k
+  for (int k = 1; k <= count; ++k) {
+    const double t = seg.seg_thickness(k);
+    // Z(k) < d <= Z(k) + T(k), the upper sublayer on a boundary
+    if (d - (top + t) <= kTolerance) {
+      const Ends& f = w.seg_unit_friction(k);
+      if (!(t > 0.0)) return f.top;  // a sublayer without thickness
+      return f.top + (f.bottom - f.top) * (d - top) / t;
+    }
+    top += t;
+  }
+  // below the deepest sublayer built
+  return w.seg_unit_friction(count).bottom;
+}
+
+void interpolate_node_unit_friction(Analysis& a, int n) {
+  for (int j = 1; j <= n; ++j) {
+    a.work.node_unit_friction(j) = unit_friction_at_depth(a, a.nodes.node_depth(j));
+  }
+}
+
+void integrate_side_resistance(Analysis& a, int n, double perimeter, const SideIntegration& how) {
+  MethodWork& w = a.work;
+  const Sublayer& seg = a.seg;
+  const double dz = a.pile.length_increment;
+  const bool limited = how.limit != SideLimit::none;
+
+  // Maximum unit friction per node from the sublayer with the node's number.
+  for (int j = 1; j <= n; ++j) {
+    const double fmax = limited ? seg.seg_max_unit_friction(own_sublayer(seg, j)) : 0.0;
+    if (how.node_max_friction) (*how.node_max_friction)(j) = fmax;
+    if (how.increment_cap) (*how.increment_cap)(j) = 0.0;
+  }
+  auto fmax_at = [&](int j) {
+    return how.node_max_friction ? (*how.node_max_friction)(j)
+                                 : (limited ? seg.seg_max_unit_friction(own_sublayer(seg, j)) : 0.0);
+  };
+
+  const bool tension = how.tension_factor && a.options.loading_type == 1;
+  const double factor = a.options.tension_friction_factor;
+
+  if (how.limit != SideLimit::carry_limited) {
+    for (int j = 1; j <= n; ++j) {
+      if (tension) w.node_unit_friction(j) *= factor;
+      const double f = w.node_unit_friction(j);
+      w.node_limited_unit_friction(j) = limited ? std::min(f, fmax_at(j)) : f;
+    }
+  }
+
+  w.node_increment_resistance(1) = 0.0;
+  w.node_side_resistance(1) = 0.0;
+  w.node_side_resistance_reduced(1) = 0.0;
+  double plain = 0.0;
+  double reduced = 0.0;
+  for (int j = 2; j <= n; ++j) {
+    if (how.limit == SideLimit::carry_limited && tension) w.node_unit_friction(j) *= factor;
+    // The previous node's value is its limited one where the method carries it.
+    double incr = (w.node_unit_friction(j - 1) + w.node_unit_friction(j)) * 0.5 * dz * perimeter;
+    if (limited) {
+      const double cap = (fmax_at(j - 1) + fmax_at(j)) * 0.5 * dz * perimeter;
+      if (how.increment_cap) (*how.increment_cap)(j) = cap;
+      if (how.limit == SideLimit::carry_limited) {
+        w.node_unit_friction(j) = std::min(w.node_unit_friction(j), fmax_at(j));
+      }
+      if (incr - cap > kTolerance) incr = cap;
+    }
+    w.node_increment_resistance(j) = incr;
+    plain += incr;
+    reduced += incr * seg.seg_friction_factor(own_sublayer(seg, j));
+    w.node_side_resistance(j) = plain;
+    w.node_side_resistance_reduced(j) = reduced;
+    // reduced_friction_switch 0 plain, 1 reduced, any other value leaves the slot
+    if (a.options.reduced_friction_switch == 0) {
+      a.results.transfer_side_resistance(j, how.transfer_slot) = plain;
+    } else if (a.options.reduced_friction_switch == 1) {
+      a.results.transfer_side_resistance(j, how.transfer_slot) = reduced;
+    }
+  }
+  for (int j = 2; j <= n; ++j) w.node_side_resistance(j) = w.node_side_resistance_reduced(j);
+}
+
+}  // namespace doran
