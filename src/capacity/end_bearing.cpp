@@ -13,7 +13,8 @@
 // Deviations: silt is treated as cohesionless; the cone resistance of a
 // sublayer without soil-table qc and without CPT profile is taken as
 // 2.8 pa N; a clay sublayer without a cone resistance keeps 9 su in the CPT
-// clay rule; the resistance factor on unit bearing is not applied here.
+// clay rule; a zero qc gives zero NGI bearing also where sigma'v is 0; the
+// resistance factor on unit bearing is not applied here.
 #include "capacity/end_bearing.hpp"
 
 #include <algorithm>
@@ -158,6 +159,8 @@ Ends ngi_bearing(Analysis& a, int i) {
   const double pa = atmospheric_pressure(a);
   const bool closed = a.pile.enhanced_end_inside_diameter <= 1e-4f;
   auto at_end = [&](double stress) {
+    // no cone resistance, no bearing (also where sigma'v is 0 at the surface)
+    if (qc == 0.0) return 0.0;
     const double dr = 0.4f * std::log(qc / (22.0 * std::sqrt(pa * stress)));
     return closed ? 0.8f * qc / (1.0 + dr * dr) : 0.7f * qc / (1.0 + 3.0 * dr * dr);
   };

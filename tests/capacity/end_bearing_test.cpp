@@ -272,6 +272,11 @@ TEST(UnitEndBearing, NgiFromRelativeDensity) {
   limited->seg.seg_max_unit_bearing(1) = 50.0;
   compute_unit_end_bearing(*limited);
   EXPECT_NEAR(limited->tip_work.unit_end_bearing(1).bottom, 50.0, 1e-12);
+  // no cone resistance: zero bearing, also at the stress-free surface
+  auto empty = cpt_sand(kIndexNgi, 0.0);
+  empty->seg.seg_qc(1) = 0.0;
+  compute_unit_end_bearing(*empty);
+  expect_ends(empty->tip_work.unit_end_bearing(1), 0.0, 0.0, "qc 0");
 }
 
 TEST(UnitEndBearing, CptRulesForCohesionlessSoil) {
