@@ -9,6 +9,7 @@
 #include "doran/vudidu.h"
 #include "model/analysis.hpp"
 #include "model/unit_labels.hpp"
+#include "run/capacity_passes.hpp"
 #include "run/cpt_file.hpp"
 #include "run/echo_pile.hpp"
 #include "run/input_file.hpp"
@@ -130,6 +131,9 @@ void run_analysis(Analysis& a, int& status) {
     status = 1;
     return;
   }
+
+  enter_stage(a, "run_capacity_passes", "computing the capacity passes");
+  run_capacity_passes(a);
 
   enter_stage(a, "run_analysis", "closing the report and plot data files");
   close_run_files(a);
