@@ -1,0 +1,506 @@
+// The ways a run ends: the handshake, the soil-extent check, the
+// diagnostics of failed file operations and unreadable values (the host
+// process ends with the error number), and input that the run rejects with
+// a message and status 1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "doran/vudidu.h"
+#include "front_end_test_support.hpp"
+#include "model/analysis.hpp"
+#include "model/unit_labels.hpp"
+#include "run/entry.hpp"
+#include "text/text_file.hpp"
+
+namespace doran::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> listing(const TempDir& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+std::string replace_all(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+  return text;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+const std::string kProgressLine = "         COMPUTATION IS PROCEEDING........";
+const std::string kOldPlot = "OLD PLOT DATA\r\n";
+
+// ---------------------------------------------------------------- handshake
+
+TEST(EntryHandshake, RefusedValuesReturnAtOnceAndTouchNoFile) {
+  struct Case {
+    std::int32_t first;
+    std::int32_t second;
+    int status;
+  };
+  const Case cases[] = {
+      {DORAN_HANDSHAKE_FIRST + 1, DORAN_HANDSHAKE_SECOND, 2},
+      {DORAN_HANDSHAKE_FIRST + 1, DORAN_HANDSHAKE_SECOND + 1, 2},  // whatever the second is
+      {0, 0, 2},
+      {DORAN_HANDSHAKE_FIRST, DORAN_HANDSHAKE_SECOND + 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + ", " + std::to_string(c.second));
+    TempDir dir;
+    write_run_files(dir, InputDeck{});
+    const std::set<std::string> before = listing(dir);
+    const ProcessResult child = run_in_child(dir, [&c] { return VUDIDU(c.first, c.second); });
+    EXPECT_EQ(child.status, c.status);
+    EXPECT_EQ(child.err, "");  // not even the title block
+    EXPECT_EQ(listing(dir), before);
+  }
+}
+
+TEST(EntryHandshake, AcceptedValuesRunTheAnalysis) {
+  TempDir dir;
+  write_run_files(dir, InputDeck{});
+  const ProcessResult child =
+      run_in_child(dir, [] { return VUDIDU(DORAN_HANDSHAKE_FIRST, DORAN_HANDSHAKE_SECOND); });
+  EXPECT_EQ(child.status, 0) << child.err;
+  EXPECT_TRUE(dir.exists("pile.out"));
+  EXPECT_TRUE(contains(child.err, kProgressLine));
+}
+
+// -------------------------------------------------------------- soil extent
+
+struct ExtentCase {
+  const char* name;
+  int unit_system;
+  double total_length;
+  double stickup;
+  double batter_degrees;
+  double outside_diameter;
+  int soil_points;
+  double last_point_depth;
+  double deepest;
+  bool proceeds;
+  const char* console;  // records written to the console
+  const char* report;   // records written to the report
+};
+
+// Test 1 message for a required depth of 59 ft.
+constexpr const char* kNoSoilAt59 = R"(
+
+
+
+          COMPUTATION DOES NOT PROCEED BECAUSE NO SOIL INFORMATION
+          WAS PROVIDED AT THE DEPTH      59.00 FT.
+          PLEASE NOTE THAT SOIL SHOULD EXTEND AT LEAST THE |
+           PILE LENGTH PLUS TWO PILE DIAMETERS
+)";
+
+TEST(SoilExtent, RequiredDepthAgainstLastPointAndDeepestSoil) {
+  // English: required depth = (TL - PSL) cos(batter) + 2 OD / 12;
+  // TL 60, PSL 5, OD 24 in: 55 + 4 = 59 ft.
+  const ExtentCase cases[] = {
+      {"deepest soil exactly the required depth proceeds", 1, 60, 5, 0, 24, 2, 59, 59, true, "",
+       ""},
+      {"deepest soil 58.99 ft stops", 1, 60, 5, 0, 24, 2, 80, 58.99, false, "", R"(
+
+
+          COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   58.99 FT.
+          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      59.00 FT.
+)"},
+      {"last point at 50 ft only warns on the console", 1, 60, 5, 0, 24, 2, 50, 70, true,
+       kNoSoilAt59, ""},
+      {"both tests fail: the warning, then the stop", 1, 60, 5, 0, 24, 2, 50, 58.99, false,
+       kNoSoilAt59, R"(
+
+
+          COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   58.99 FT.
+          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      59.00 FT.
+)"},
+      // Batter 90 degrees: cos(90 x 3.1415927410125732 / 180) = -4.4e-8, so the
+      // embedded length adds -2.4e-6 ft to 2 OD = 4 ft.
+      {"batter 90 degrees: about two diameters are needed", 1, 60, 5, 90, 24, 2, 4, 4, true, "",
+       ""},
+      {"batter 90 degrees, soil to 3.99 ft", 1, 60, 5, 90, 24, 2, 4, 3.99, false, "", R"(
+
+
+          COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE    3.99 FT.
+          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER       4.00 FT.
+)"},
+      // SI: 19 m + 2 x 610 mm / 1000 = 20.22 m.
+      {"SI: soil to 20.21 m stops", 2, 20, 1, 0, 610, 2, 30, 20.21, false, "", R"(
+
+
+          COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   20.21 M. |
+          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      20.22 M. |
+)"},
+      {"SI: soil to 20.23 m proceeds", 2, 20, 1, 0, 610, 2, 30, 20.23, true, "", ""},
+      {"no soil point: the last point counts as depth 0", 1, 60, 5, 0, 24, 0, 0, 80, true,
+       kNoSoilAt59, ""},
+  };
+  for (const ExtentCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    ConsoleAnalysis run;
+    Analysis& a = *run.a;
+    a.options.unit_system = c.unit_system;
+    set_unit_labels(a, c.unit_system);
+    a.pile.pile_length = c.total_length;
+    a.pile.stickup_length = c.stickup;
+    a.pile.batter_angle = c.batter_degrees;
+    a.pile.outside_diameter = c.outside_diameter;
+    a.soil.soil_point_count = c.soil_points;
+    if (c.soil_points > 0) a.soil.soil_depth(c.soil_points) = c.last_point_depth;
+    a.soil.deepest_soil_depth = c.deepest;
+    open_text_file(a.io.report, dir.file("extent.out"), kReportUnit, FileUse::write);
+    EXPECT_EQ(check_soil_extent(a), c.proceeds);
+    close_text_file(a.io.report);
+    EXPECT_EQ(run.console_out.str(), crlf(c.console));
+    EXPECT_EQ(dir.read("extent.out"), crlf(c.report));
+    EXPECT_DOUBLE_EQ(a.run.embedded_length, c.total_length - c.stickup);
+    EXPECT_DOUBLE_EQ(a.pile.batter_angle_radians, c.batter_degrees * 3.1415927410125732 / 180);
+  }
+}
+
+TEST(SoilExtent, UnitSystemOtherThanOneOrTwoRequiresNoDepth) {
+  TempDir dir;
+  ConsoleAnalysis run;
+  Analysis& a = *run.a;
+  a.options.unit_system = 3;
+  set_unit_labels(a, 3);
+  a.pile.pile_length = 60;
+  a.pile.outside_diameter = 24;
+  a.soil.soil_point_count = 1;
+  a.soil.soil_depth(1) = 0;
+  a.soil.deepest_soil_depth = 0;
+  open_text_file(a.io.report, dir.file("extent.out"), kReportUnit, FileUse::write);
+  EXPECT_TRUE(check_soil_extent(a));
+  close_text_file(a.io.report);
+  EXPECT_DOUBLE_EQ(a.run.required_soil_depth, 0.0);
+}
+
+// A run that stops at the soil-extent check writes the header and the
+// reason, and nothing else: no progress line, no echo, no plot record.
+TEST(SoilExtent, StoppedRunLeavesHeaderReasonAndOldPlotFile) {
+  TempDir dir;
+  InputDeck deck;
+  deck.record9 = "58.99 0";
+  write_run_files(dir, deck);
+  dir.write("pile.plt", kOldPlot);
+  const ProcessResult host = run_host(dir);
+  EXPECT_EQ(host.status, 1);
+  const std::string report = dir.read("pile.out");
+  EXPECT_EQ(report.rfind("     =====", 0), 0u);
+  const std::string reason = crlf(R"(
+
+
+          COMPUTATION DOES NOT PROCEED BECAUSE THE DEEPEST SOIL PROFILE   58.99 FT.
+          IS LESS THAN PILE EMBEDDED LENGTH PLUS TWO TIMES THE PILE DIAMETER      59.00 FT.
+)");
+  ASSERT_GE(report.size(), reason.size());
+  EXPECT_EQ(report.substr(report.size() - reason.size()), reason);
+  EXPECT_TRUE(contains(report, "Time and Date of Analysis"));
+  EXPECT_FALSE(contains(report, "INPUT INFORMATION"));
+  EXPECT_FALSE(contains(host.err, "COMPUTATION IS PROCEEDING"));
+  EXPECT_FALSE(contains(host.err, "DEEPEST SOIL PROFILE"));  // the reason is for the report only
+  EXPECT_EQ(dir.read("pile.plt"), kOldPlot);
+}
+
+TEST(SoilExtent, DeepestSoilAtTheRequiredDepthRuns) {
+  TempDir dir;
+  InputDeck deck;
+  deck.record9 = "59 0";
+  deck.soil[1].first = "59 1 0.8 120 34 0";
+  write_run_files(dir, deck);
+  const ProcessResult host = run_host(dir);
+  EXPECT_EQ(host.status, 0) << host.err;
+  EXPECT_TRUE(contains(host.err, kProgressLine));
+  EXPECT_TRUE(contains(dir.read("pile.out"), "* INPUT INFORMATION *"));
+}
+
+TEST(SoilExtent, ShortSoilTableWarnsOnTheConsoleAndRuns) {
+  TempDir dir;
+  InputDeck deck;
+  deck.record9 = "70 0";  // the last soil point is at 50 ft
+  deck.soil[1].first = "50 1 0.8 120 34 0";
+  write_run_files(dir, deck);
+  const ProcessResult host = run_host(dir);
+  EXPECT_EQ(host.status, 0) << host.err;
+  const std::string warning = crlf(kNoSoilAt59);
+  const std::size_t at = host.err.find(warning);
+  ASSERT_NE(at, std::string::npos) << host.err;
+  EXPECT_NE(host.err.find(kProgressLine, at + warning.size()), std::string::npos);
+  EXPECT_FALSE(contains(dir.read("pile.out"), "NO SOIL INFORMATION"));
+}
+
+// ------------------------------------------------------------- diagnostics
+
+struct DiagnosticCase {
+  const char* name;
+  std::function<void(const TempDir&)> setup;  // after the files of a sound run
+  std::set<int> statuses;                     // the exit status: one of these
+  std::vector<std::string> in_stderr;         // @DIR@ stands for the run's directory
+  std::function<void(const TempDir&, const ProcessResult&)> after;
+};
+
+InputDeck short_soil_table() {
+  InputDeck deck;
+  deck.record4 = "1 1 3 0";
+  deck.soil.push_back({"80 1 0.8 120 36 0", "0 0 0 35 0 0 0 0 0 1 1 0 0 0"});
+  return deck;
+}
+
+TEST(RunDiagnostics, FailedReadsEndTheProcessWithTheErrorNumber) {
+  const DiagnosticCase cases[] = {
+      {"missing names.dat: created empty, end of file at line 1",
+       [](const TempDir& d) { fs::remove(d.path() / "names.dat"); },
+       {24},
+       {"severe (24)", "end-of-file during read, unit 10, file @DIR@/names.dat", "line 1"},
+       [](const TempDir& d, const ProcessResult&) {
+         EXPECT_TRUE(d.exists("names.dat"));
+         EXPECT_EQ(d.read("names.dat"), "");
+         EXPECT_FALSE(d.exists("pile.out"));
+       }},
+      {"names.dat of six lines: end of file at line 7, no prompt",
+       [](const TempDir& d) {
+         d.write("names.dat", "TEST\r\n0\r\n0\r\n0\r\npile.inp\r\npile.out\r\n");
+       },
+       {24},
+       {"severe (24)", "end-of-file during read, unit 10, file @DIR@/names.dat", "line 7"},
+       [](const TempDir&, const ProcessResult& r) {
+         EXPECT_FALSE(contains(r.err, "ENTER"));
+       }},
+      {"input data file ending in the soil table: the report keeps its header",
+       [](const TempDir& d) {
+         std::string text = short_soil_table().text();
+         // cut behind the first record of the third soil point
+         const std::size_t at = text.find("80 1 0.8 120 36 0\n");
+         d.write("pile.inp", text.substr(0, at + 18));
+       },
+       {24},
+       {"severe (24)", "end-of-file during read, unit 12, file @DIR@/pile.inp",
+        "soil point 3, second record"},
+       [](const TempDir& d, const ProcessResult&) {
+         const std::string report = d.read("pile.out");
+         EXPECT_EQ(report.rfind("     =====", 0), 0u);
+         EXPECT_TRUE(contains(report, "     Name of input data file     : pile.inp\r\n"));
+         EXPECT_TRUE(contains(report, "Time and Date of Analysis"));
+         EXPECT_FALSE(contains(report, "INPUT INFORMATION"));
+       }},
+      {"letter in a number",
+       [](const TempDir& d) {
+         InputDeck deck;
+         deck.record5 = "0 0 24 2x3 29000000 60 5";
+         d.write("pile.inp", deck.text());
+       },
+       {59, 64},
+       {"file @DIR@/pile.inp", "record 5"},
+       nullptr},
+      {"decimal point in an integer item",
+       [](const TempDir& d) {
+         InputDeck deck;
+         deck.record4 = "1 1.0 2 0";
+         d.write("pile.inp", deck.text());
+       },
+       {64},
+       {"severe (64)", "input conversion error, unit 12, file @DIR@/pile.inp", "record 4"},
+       nullptr},
+      {"letter in a soil point",
+       [](const TempDir& d) {
+         InputDeck deck;
+         deck.soil[1].second = "0 0 0 30 0 0 0 0 0 1 1 0 O 0";  // a letter O for a zero
+         d.write("pile.inp", deck.text());
+       },
+       {59, 64},
+       {"file @DIR@/pile.inp", "soil point 2, second record"},
+       nullptr},
+      {"missing CPT file: created empty by the open",
+       [](const TempDir& d) { fs::remove(d.path() / "pile.cpt"); },
+       {24},
+       {"severe (24)", "end-of-file during read, unit 14, file @DIR@/pile.cpt"},
+       [](const TempDir& d, const ProcessResult&) {
+         EXPECT_TRUE(d.exists("pile.cpt"));
+         EXPECT_EQ(fs::file_size(d.path() / "pile.cpt"), 0u);
+       }},
+      {"CPT file with fewer points than its count",
+       [](const TempDir& d) { d.write("pile.cpt", "0 3\n0 100\n5 200\n"); },
+       {24},
+       {"severe (24)", "end-of-file during read, unit 14, file @DIR@/pile.cpt", "CPT point 3"},
+       nullptr},
+      {"blank CPT file name",
+       [](const TempDir& d) {
+         d.write("names.dat", names_dat("TEST", "pile.inp", "pile.out", "pile.plt", "   "));
+       },
+       {43},
+       {"severe (43)", "file name specification error, unit 14", "CPT file"},
+       nullptr},
+  };
+  for (const DiagnosticCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    write_run_files(dir, InputDeck{});
+    c.setup(dir);
+    const ProcessResult host = run_host(dir);
+    EXPECT_TRUE(c.statuses.count(host.status)) << "status " << host.status << "\n" << host.err;
+    for (const std::string& part : c.in_stderr) {
+      EXPECT_TRUE(contains(host.err, replace_all(part, "@DIR@", dir.path().string())))
+          << "missing: " << part << "\nstderr:\n" << host.err;
+    }
+    EXPECT_FALSE(contains(host.err, "COMPUTATION IS PROCEEDING"));
+    if (c.after) c.after(dir, host);
+  }
+}
+
+// --------------------------------------------------------- rejected input
+
+struct RejectionCase {
+  const char* name;
+  std::function<void(InputDeck&)> change;
+  const char* cpt;
+  const char* message;  // the records of the message
+};
+
+TEST(RejectedInput, StopsWithStatusOneAndTheMessageOnConsoleAndReport) {
+  const RejectionCase cases[] = {
+      {"95 soil points", [](InputDeck& d) { d.record4 = "1 1 95 0"; }, "0 0\n", R"(
+
+
+          INPUT ERROR - NUMBER OF SOIL POINTS =         95
+            EXCEEDS THE LIMIT OF 80
+)"},
+      {"no soil point", [](InputDeck& d) { d.record4 = "1 1 0 0"; }, "0 0\n", R"(
+
+
+          INPUT ERROR - NUMBER OF SOIL POINTS =          0
+            MUST BE AT LEAST 1
+)"},
+      {"101 area points", [](InputDeck& d) { d.record14 = "101 2"; }, "0 0\n", R"(
+
+
+          INPUT ERROR - NUMBER OF CROSS SECTION AREA POINTS =        101
+            EXCEEDS THE LIMIT OF 100
+)"},
+      {"101 verification depths", [](InputDeck& d) { d.record11 = "1\n101"; }, "0 0\n", R"(
+
+
+          INPUT ERROR - NUMBER OF VERIFICATION DEPTHS =        101
+            EXCEEDS THE LIMIT OF 100
+)"},
+      {"101 t-z modification rows", [](InputDeck& d) { d.record16 = "1\n101"; }, "0 0\n", R"(
+
+
+          INPUT ERROR - NUMBER OF T-Z MODIFICATION ROWS =        101
+            EXCEEDS THE LIMIT OF 100
+)"},
+      {"21 user tip movements", [](InputDeck& d) { d.record17 = "1\n21"; }, "0 0\n", R"(
+
+
+          INPUT ERROR - NUMBER OF ASSUMED TIP MOVEMENTS =         21
+            EXCEEDS THE LIMIT OF 20
+)"},
+      {"1001 CPT points", [](InputDeck&) {}, "0 1001\n", R"(
+
+
+          INPUT ERROR - NUMBER OF CPT POINTS =       1001
+            EXCEEDS THE LIMIT OF 1000
+)"},
+      {"output interval 0", [](InputDeck& d) { d.record4 = "1 0 2 0"; }, "0 0\n", R"(
+
+
+          INPUT ERROR - OUTPUT INTERVAL OF THE CAPACITY TABLES =          0
+            MUST BE AT LEAST 1
+)"},
+      // E12.4 of 0 is 0.0000E+00 behind two blanks; of -1.5, -0.1500E+01 behind one.
+      {"length increment 0", [](InputDeck& d) { d.record7 = "0 0 1 0 4 0 0"; }, "0 0\n", R"(
+
+
+          INPUT ERROR - INCREMENT OF PILE LENGTH =  0.0000E+00
+            MUST BE GREATER THAN 0
+)"},
+      {"negative length increment", [](InputDeck& d) { d.record7 = "0 -1.5 1 0 4 0 0"; }, "0 0\n",
+       R"(
+
+
+          INPUT ERROR - INCREMENT OF PILE LENGTH = -0.1500E+01
+            MUST BE GREATER THAN 0
+)"},
+      {"unit system 3", [](InputDeck& d) { d.record4 = "3 1 2 0"; }, "0 0\n", R"(
+
+
+          INPUT ERROR - UNIT SYSTEM =          3
+            MUST BE 1 (ENGLISH UNITS) OR 2 (SI UNITS)
+)"},
+      {"pile type 0", [](InputDeck& d) { d.record7 = "0 1 0 0 4 0 0"; }, "0 0\n", R"(
+
+
+          INPUT ERROR - PILE TYPE =          0
+            MUST BE 1 TO 7
+)"},
+      {"pile type 8", [](InputDeck& d) { d.record7 = "0 1 8 0 4 0 0"; }, "0 0\n", R"(
+
+
+          INPUT ERROR - PILE TYPE =          8
+            MUST BE 1 TO 7
+)"},
+      {"load-transfer method 0", [](InputDeck& d) { d.record7 = "0 1 1 0 0 0 0"; }, "0 0\n", R"(
+
+
+          INPUT ERROR - METHOD FOR UNIT LOAD TRANSFERS =          0
+            MUST BE 1 TO 9
+)"},
+      {"load-transfer method 10", [](InputDeck& d) { d.record7 = "0 1 1 0 10 1 0"; }, "0 0\n", R"(
+
+
+          INPUT ERROR - METHOD FOR UNIT LOAD TRANSFERS =         10
+            MUST BE 1 TO 9
+)"},
+      {"NGI load transfer with the CPT switch 0", [](InputDeck& d) { d.record7 = "0 1 1 0 6 0 0"; },
+       "0 0\n", R"(
+
+
+          INPUT ERROR - METHOD FOR UNIT LOAD TRANSFERS =          6
+            IS A CPT METHOD AND NEEDS THE CPT SWITCH SET TO 1
+)"},
+      {"UWA load transfer with the CPT switch 0", [](InputDeck& d) { d.record7 = "0 1 1 0 9 0 0"; },
+       "0 0\n", R"(
+
+
+          INPUT ERROR - METHOD FOR UNIT LOAD TRANSFERS =          9
+            IS A CPT METHOD AND NEEDS THE CPT SWITCH SET TO 1
+)"},
+  };
+  for (const RejectionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    InputDeck deck;
+    c.change(deck);
+    write_run_files(dir, deck, c.cpt);
+    dir.write("pile.plt", kOldPlot);
+    const ProcessResult host = run_host(dir);
+    EXPECT_EQ(host.status, 1) << host.err;
+    const std::string message = crlf(c.message);
+    EXPECT_TRUE(contains(host.err, message)) << host.err;
+    const std::string report = dir.read("pile.out");
+    EXPECT_EQ(report.rfind("     =====", 0), 0u);
+    ASSERT_GE(report.size(), message.size());
+    EXPECT_EQ(report.substr(report.size() - message.size()), message);
+    EXPECT_FALSE(contains(host.err, "COMPUTATION IS PROCEEDING"));
+    EXPECT_EQ(dir.read("pile.plt"), kOldPlot);
+  }
+}
+
+}  // namespace
+}  // namespace doran::test
