@@ -258,6 +258,15 @@ struct MethodLocals {
   Table<double, kMaxNodes> api_increment_cap;
   Table<double, kMaxNodes> usace_node_max_friction;
   Table<double, kMaxNodes> usace_increment_cap;
+  // The CPT-based methods apply no limit: theirs stay zero.
+  Table<double, kMaxNodes> ngi_node_max_friction;
+  Table<double, kMaxNodes> ngi_increment_cap;
+  Table<double, kMaxNodes> icp_node_max_friction;
+  Table<double, kMaxNodes> icp_increment_cap;
+  Table<double, kMaxNodes> fugro_node_max_friction;
+  Table<double, kMaxNodes> fugro_increment_cap;
+  Table<double, kMaxNodes> uwa_node_max_friction;
+  Table<double, kMaxNodes> uwa_increment_cap;
 };
 
 struct TipResults {
