@@ -12,7 +12,8 @@ namespace doran {
 
 namespace {
 
-// A node on this far above the zero friction length still carries friction.
+// Depth tolerance of the run (1e-6 in single precision); also the margin by
+// which an increment must pass its cap to be cut.
 constexpr double kTolerance = kDepthTolerance;
 
 }  // namespace
@@ -71,16 +72,13 @@ void integrate_side_resistance(Analysis& a, int n, double perimeter, const SideI
   const double dz = a.pile.length_increment;
   const bool limited = how.limit != SideLimit::none;
 
-  // Maximum unit friction per node from the sublayer with the node's number.
+  // Maximum unit friction per node from the sublayer with the node's number
+  // (0 in the method's array where no limit applies).
+  auto fmax_at = [&](int j) { return limited ? seg.seg_max_unit_friction(own_sublayer(seg, j)) : 0.0; };
   for (int j = 1; j <= n; ++j) {
-    const double fmax = limited ? seg.seg_max_unit_friction(own_sublayer(seg, j)) : 0.0;
-    if (how.node_max_friction) (*how.node_max_friction)(j) = fmax;
+    if (how.node_max_friction) (*how.node_max_friction)(j) = fmax_at(j);
     if (how.increment_cap) (*how.increment_cap)(j) = 0.0;
   }
-  auto fmax_at = [&](int j) {
-    return how.node_max_friction ? (*how.node_max_friction)(j)
-                                 : (limited ? seg.seg_max_unit_friction(own_sublayer(seg, j)) : 0.0);
-  };
 
   const bool tension = how.tension_factor && a.options.loading_type == 1;
   const double factor = a.options.tension_friction_factor;
