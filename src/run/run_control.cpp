@@ -8,10 +8,6 @@
 
 namespace doran {
 
-namespace {
-
-// The three console prompts of the file names, each answered on the next
-// console line.
 void ask_file_names(Analysis& a) {
   TextFile& console = a.io.console;
   write_formatted(console, "(/,/,7X,'ENTER A FILE NAME FOR YOUR INPUT FILE.',/,' ENTER >')");
@@ -21,8 +17,6 @@ void ask_file_names(Analysis& a) {
   write_formatted(console, "(/,/,7X,'ENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE.',/,' ENTER >')");
   read_fixed_text(console, "the graphic data file name typed on the console", 255, a.files.plot_file_name);
 }
-
-}  // namespace
 
 void read_run_control_file(Analysis& a) {
   TextFile& names = a.io.names;

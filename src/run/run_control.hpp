@@ -9,6 +9,11 @@ struct Analysis;
 // console when a file-name line cannot be read.
 void read_run_control_file(Analysis& a);
 
+// The three console prompts of the input, report and plot file names, each
+// answered on the next console line; the path taken when a file-name line
+// of names.dat cannot be read.
+void ask_file_names(Analysis& a);
+
 // Console helpers that no stage calls: the confirmation question (the flag
 // becomes 1 for an answer starting with a capital N) and the rejection note.
 void ask_input_confirmation(Analysis& a, int& flag);

@@ -283,6 +283,14 @@ TEST(RunDiagnostics, FailedReadsEndTheProcessWithTheErrorNumber) {
        [](const TempDir&, const ProcessResult& r) {
          EXPECT_FALSE(contains(r.err, "ENTER"));
        }},
+      {"missing input data file: created empty, end of file at record 1",
+       [](const TempDir& d) { fs::remove(d.path() / "pile.inp"); },
+       {24},
+       {"severe (24)", "end-of-file during read, unit 12, file @DIR@/pile.inp", "record 1"},
+       [](const TempDir& d, const ProcessResult&) {
+         EXPECT_TRUE(d.exists("pile.inp"));
+         EXPECT_TRUE(d.exists("pile.out"));
+       }},
       {"input data file ending in the soil table: the report keeps its header",
        [](const TempDir& d) {
          std::string text = short_soil_table().text();

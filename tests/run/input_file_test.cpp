@@ -302,6 +302,46 @@ TEST(InputFile, ValuesSpreadOverLinesReadAlike) {
   EXPECT_DOUBLE_EQ(t.soil_unit_weight(2), 110.0);
 }
 
+// Counts at the capacities of their tables are read to the last row.
+TEST(InputFile, CountsAtTheirCapacitiesAreRead) {
+  InputDeck deck;
+  deck.record4 = "1 1 80 0";
+  deck.soil.clear();
+  for (int i = 1; i <= 80; ++i) {
+    deck.soil.push_back({std::to_string(i) + " 1 0.8 120 30 0", "0 0 0 12 0 0 0 0 0 1 1 0 0 0"});
+  }
+  deck.record9 = "80 0";
+  auto rows = [](int count, const std::string& row) {
+    std::string text = std::to_string(count);
+    for (int i = 1; i <= count; ++i) text += "\n" + std::to_string(i) + row;
+    return text;
+  };
+  deck.record11 = "1\n" + rows(100, "");
+  deck.record14 = rows(100, " 20") + "\n";
+  deck.record14.replace(deck.record14.find('\n'), 1, " 2\n");  // area option 2
+  deck.record16 = "1\n" + rows(100, " 1 1");
+  deck.record17 = "1\n" + rows(20, "");
+  std::string cpt = "0 1000\n";
+  for (int i = 1; i <= 1000; ++i) cpt += std::to_string(i) + " 100\n";
+
+  TempDir dir;
+  auto a = std::make_unique<Analysis>();
+  read_deck(*a, dir, deck, cpt);
+  EXPECT_EQ(a->soil.soil_point_count, 80);
+  EXPECT_DOUBLE_EQ(a->soil.soil_depth(80), 80.0);
+  EXPECT_EQ(a->load_settlement.verification_depth_count, 100);
+  EXPECT_DOUBLE_EQ(a->load_settlement.verification_depth(100), 100.0);
+  EXPECT_EQ(a->pile.area_point_count, 100);
+  EXPECT_EQ(a->pile.area_option, 2);
+  EXPECT_DOUBLE_EQ(a->pile.area_table_distance(100), 100.0);
+  EXPECT_EQ(a->load_settlement.tz_modification_count, 100);
+  EXPECT_DOUBLE_EQ(a->load_settlement.tz_modification_depth(100), 100.0);
+  EXPECT_EQ(a->load_settlement.user_tip_movement_count, 20);
+  EXPECT_DOUBLE_EQ(a->load_settlement.user_tip_movements(20), 20.0);
+  EXPECT_EQ(a->cpt.n_cpt, 1000);
+  EXPECT_DOUBLE_EQ(a->cpt.cpt_depth(1000), 1000.0);
+}
+
 struct CptCase {
   const char* name;
   const char* text;
