@@ -15,6 +15,7 @@
 
 #include "capacity/api.hpp"
 #include "capacity/end_bearing.hpp"
+#include "capacity/sublayer_locator.hpp"
 #include "capacity/tip.hpp"
 #include "model/analysis.hpp"
 
@@ -108,17 +109,17 @@ void integrate_tip_and_plug(Analysis& a) {
   // Onto the nodes.
   const int nodes = tip_node_count(a);
   const double lee = a.pile.enhanced_end_length;
+  const SublayerLocator locator(a.seg);
   for (int j = 1; j <= nodes; ++j) {
     const double z = (j - 1) * a.nodes.node_spacing;
-    w.plug_friction_at_node(j) = sublayer_value_at_depth(a.seg, w.plug_friction_cum, z);
+    w.plug_friction_at_node(j) = locator.value_at(w.plug_friction_cum, z);
     w.plug_friction_above_lee(j) =
-        j > 1 && z - lee > 1e-6f ? sublayer_value_at_depth(a.seg, w.plug_friction_cum, z - lee)
-                                 : 0.0;
+        j > 1 && z - lee > 1e-6f ? locator.value_at(w.plug_friction_cum, z - lee) : 0.0;
     w.plug_friction_over_lee(j) = w.plug_friction_at_node(j) - w.plug_friction_above_lee(j);
     w.plug_friction_increment(j) =
         j == 1 ? w.plug_friction_over_lee(1)
                : w.plug_friction_over_lee(j) - w.plug_friction_over_lee(j - 1);
-    w.node_annulus_force(j) = sublayer_value_at_depth(a.seg, w.annulus_bearing_force, z);
+    w.node_annulus_force(j) = locator.value_at(w.annulus_bearing_force, z);
   }
 
   for (int j = 1; j <= nodes; ++j) {

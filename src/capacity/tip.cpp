@@ -10,6 +10,8 @@
 // tip force and the limit continue at that sublayer's bottom values.
 #include "capacity/tip.hpp"
 
+#include "capacity/sublayer_locator.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,28 +33,34 @@ struct WindowIntegral {
 };
 
 // Integrals of the tip force (trapezoid inside each sublayer, exact for the
-// linear profile) and of the limiting force from the ground surface to z.
-WindowIntegral integrate_from_surface(const Analysis& a, double z) {
+// linear profile) and of the limiting force from the ground surface down to
+// each sublayer bottom, summed from the surface.
+struct SurfaceIntegrals {
+  Table<double, kMaxSublayers> force;
+  Table<double, kMaxSublayers> limit;
+};
+
+// The same integrals from the ground surface to depth z.
+WindowIntegral integrate_from_surface(const Analysis& a, const SublayerLocator& locator,
+                                      const SurfaceIntegrals& sums, double z) {
   const TipWork& w = a.tip_work;
-  const int n = a.seg.n_segments;
+  const int n = locator.count();
+  const int s = locator.find(z);
   WindowIntegral sum;
-  double depth = 0.0;  // bottom of the sublayers summed so far
-  for (int s = 1; s <= n; ++s) {
-    const double t = a.seg.seg_thickness(s);
-    depth += t;
-    if (z - depth <= 1e-6f) {
-      const double dz = z - depth + t;
-      const Ends f = w.tip_force(s);
-      const double f_at_z = f.top + (f.bottom - f.top) * dz / t;
-      sum.force += dz * 0.5 * (f.top + f_at_z);
-      sum.limit += dz * w.segment_qmax_force(s);
-      return sum;
-    }
-    sum.force += w.seg_mean_tip_force_x_thickness(s);
-    sum.limit += w.segment_qmax_force_x_thickness(s);
+  if (s >= 1) {
+    const double t = locator.thickness(s);
+    const double dz = z - locator.bottom(s) + t;
+    const Ends f = w.tip_force(s);
+    const double f_at_z = f.top + (f.bottom - f.top) * dz / t;
+    if (s >= 2) sum = {sums.force(s - 1), sums.limit(s - 1)};
+    sum.force += dz * 0.5 * (f.top + f_at_z);
+    sum.limit += dz * w.segment_qmax_force(s);
+    return sum;
   }
   if (n >= 1) {
     // below the deepest sublayer: its bottom force and its limit go on
+    const double depth = locator.bottom(n);
+    sum = {sums.force(n), sums.limit(n)};
     sum.force += (z - depth) * w.tip_force(n).bottom;
     sum.limit += (z - depth) * w.segment_qmax_force(n);
   }
@@ -70,17 +78,7 @@ int tip_node_count(const Analysis& a) {
 
 double sublayer_value_at_depth(const Sublayer& seg, const Table<Ends, kMaxSublayers>& values,
                                double z) {
-  const int n = seg.n_segments;
-  double depth = 0.0;
-  for (int s = 1; s <= n; ++s) {
-    const double t = seg.seg_bottom_depth(s) - seg.seg_top_depth(s);
-    depth += t;
-    if (z - depth <= 1e-6f) {
-      const Ends v = values(s);
-      return v.top + (v.bottom - v.top) * (z - depth + t) / t;
-    }
-  }
-  return n >= 1 ? values(n).bottom : 0.0;
+  return SublayerLocator(seg).value_at(values, z);
 }
 
 double pile_self_weight(const Analysis& a, int j) {
@@ -152,12 +150,19 @@ void end_bearing_vs_penetration(Analysis& a) {
   }
 
   // Plugged tip: window average over 3 D, limited by the average limit.
+  const SublayerLocator locator(a.seg);
+  SurfaceIntegrals sums;
+  for (int i = 1; i <= locator.count(); ++i) {
+    sums.force(i) = (i >= 2 ? sums.force(i - 1) : 0.0) + w.seg_mean_tip_force_x_thickness(i);
+    sums.limit(i) = (i >= 2 ? sums.limit(i - 1) : 0.0) + w.segment_qmax_force_x_thickness(i);
+  }
   const double d = pile_diameter(a);
   for (int j = 1; j <= nodes; ++j) {
     const double z = (j - 1) * a.nodes.node_spacing;
     const double upper = z - 1.5 * d;
-    const WindowIntegral above = upper < 1e-4f ? WindowIntegral{} : integrate_from_surface(a, upper);
-    const WindowIntegral below = integrate_from_surface(a, z + 1.5 * d);
+    const WindowIntegral above =
+        upper < 1e-4f ? WindowIntegral{} : integrate_from_surface(a, locator, sums, upper);
+    const WindowIntegral below = integrate_from_surface(a, locator, sums, z + 1.5 * d);
     w.tip_avg_work_a(j) = above.force;
     w.tip_avg_work_b(j) = below.force;
     const double average = (below.force - above.force) / (3.0 * d);

@@ -42,6 +42,17 @@ void close_all_files(Analysis& a) {
   close_run_files(a);
 }
 
+// After a failure: every file closed, whatever else fails while closing.
+void close_all_files_quietly(Analysis& a) {
+  for (TextFile* file : {&a.io.names, &a.io.input, &a.io.cpt, &a.io.report, &a.io.plot}) {
+    try {
+      close_text_file(*file);
+    } catch (const FileError&) {
+      // the first failure is the one reported
+    }
+  }
+}
+
 }  // namespace
 
 bool check_soil_extent(Analysis& a) {
@@ -162,7 +173,7 @@ extern "C" int32_t VUDIDU(int32_t first, int32_t second) {
     // A failed file operation ends the host process with its number, after
     // the diagnostic; what was written so far stays in the files.
     doran::write_file_error_diagnostic(a, error);
-    doran::close_all_files(a);
+    doran::close_all_files_quietly(a);
     std::exit(error.number());
   }
   a.run_status = status;

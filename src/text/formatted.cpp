@@ -4,7 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "text/text_file.hpp"
 
@@ -161,12 +165,28 @@ class LayoutParser {
   std::size_t pos_ = 0;
 };
 
-bool has_data(const std::vector<Descriptor>& list) {
+bool has_data(std::span<const Descriptor> list) {
   for (const Descriptor& d : list) {
     if (d.is_data()) return true;
     if (d.kind == Descriptor::Kind::group && has_data(d.group)) return true;
   }
   return false;
+}
+
+// Layouts are fixed texts of the system: each one is parsed once and kept.
+struct LayoutHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+const std::vector<Descriptor>& parsed_layout(std::string_view layout) {
+  static std::unordered_map<std::string, std::vector<Descriptor>, LayoutHash, std::equal_to<>>
+      parsed;
+  auto found = parsed.find(layout);
+  if (found == parsed.end()) {
+    found = parsed.emplace(std::string(layout), LayoutParser(layout).parse()).first;
+  }
+  return found->second;
 }
 
 // ---------------------------------------------------------------------------
@@ -279,8 +299,7 @@ class Renderer {
     for (std::size_t i = 0; i < list.size(); ++i) {
       if (list[i].kind == Descriptor::Kind::group) revert = i;
     }
-    bool reverted_has_data = has_data(
-        std::vector<Descriptor>(list.begin() + static_cast<std::ptrdiff_t>(revert), list.end()));
+    const bool reverted_has_data = has_data(std::span<const Descriptor>(list).subspan(revert));
 
     std::size_t start = 0;
     for (;;) {
@@ -372,8 +391,7 @@ class Renderer {
 
 std::vector<std::string> render_formatted(std::string_view layout,
                                           std::span<const OutputItem> items) {
-  std::vector<Descriptor> list = LayoutParser(layout).parse();
-  return Renderer(layout, items).run(list);
+  return Renderer(layout, items).run(parsed_layout(layout));
 }
 
 void write_formatted(TextFile& file, std::string_view layout, std::span<const OutputItem> items) {

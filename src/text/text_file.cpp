@@ -39,8 +39,8 @@ int open_error_number(int saved_errno) {
 
 }  // namespace
 
-// Every record is flushed as it is written: nothing is pending here, and a
-// console stream may already be gone.
+// A file still open is written out by its stream's own destructor; a console
+// stream may already be gone and is left alone.
 TextFile::~TextFile() = default;
 
 void TextFile::bind_console(std::ostream* out, std::istream* in) {
@@ -87,9 +87,10 @@ void TextFile::write_record(std::string_view record) {
   if (out == nullptr) throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
   out->write(record.data(), static_cast<std::streamsize>(record.size()));
   out->write("\r\n", 2);
-  // Each record reaches the file at once: what was written stays in the file
-  // when a later failure ends the run.
-  out->flush();
+  // The console shows each record at once; a file is written out when its
+  // buffer fills and when it is closed (the run closes every file, also when
+  // a failure ends it, so what was written stays in the file).
+  if (console_out_ != nullptr) out->flush();
   if (!*out) throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
 }
 
@@ -151,11 +152,16 @@ void close_text_file(TextFile& file) {
   if (file.console_out_ != nullptr) file.console_out_->flush();
   if (file.is_console()) return;  // the console stays bound
   if (!file.open_) return;
-  if (file.out_) file.out_->close();
+  bool lost = false;
+  if (file.out_) {
+    file.out_->close();
+    lost = file.out_->fail();
+  }
   file.out_.reset();
   file.in_.reset();
   file.open_ = false;
   file.written_ = false;
+  if (lost) throw FileError(kWriteError, file.unit_, file.absolute_name_, "writing out the file");
 }
 
 }  // namespace doran

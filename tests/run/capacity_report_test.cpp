@@ -60,8 +60,7 @@ TEST(CapacityReport, EnglishSandApiTable) {
 // API alpha by psi = su / sigma'v at each sublayer bottom (0.5 / psi^0.25
 // above 5 m, 0.5 / sqrt(psi) below), P = 3.14159 x 0.61 m: side 155.3 kN at
 // 5 m and 388.9 kN at 10 m; end bearing 9 su = 360 kPa on A = 0.7853975 x
-// 0.61^2 = 0.29225 m2 = 105.2 kN, half of it at the surface; USACE and API
-// tables both printed, USACE first.
+// 0.61^2 = 0.29225 m2 = 105.2 kN, half of it at the surface.
 TEST(CapacityReport, SiClayApiTable) {
   TempDir dir;
   InputDeck deck;

@@ -213,7 +213,15 @@ TEST_F(TextFileTest, FailedWriteIsNumberThirtyEight) {
   TextFile file;
   open_text_file(file, "/dev/full", kPlotUnit, FileUse::write);
   FileError error(0, 0, "", "");
-  EXPECT_EQ(error_number([&] { write_free_format(file, {1}); }, &error), kWriteError);
+  // Records are buffered: the failure shows when the file is written out,
+  // at the latest when it is closed.
+  EXPECT_EQ(error_number(
+                [&] {
+                  write_free_format(file, {1});
+                  close_text_file(file);
+                },
+                &error),
+            kWriteError);
   EXPECT_EQ(error.message(), "error during write, unit 13, file /dev/full");
 }
 
