@@ -89,5 +89,40 @@ TEST(CapacityReport, SiClayApiTable) {
     10.00     388.9     105.2      494.1     28.284)"));
 }
 
+// English sand as above in tension with a tension factor of 0.8, batter 10
+// degrees: node spacing cos 10 deg = 0.98481 ft, so the unit friction at the
+// node 10 ft along the pile is 0.8 x 0.044766 x 9.8481 = 0.353 ksf and the
+// side resistance 0.8 x 0.044766 x 0.98481 x 10^2 / 2 x 6.28318 = 11.08 kips
+// (44.32 at 20 ft); the tip column is the self weight of the steel section,
+// 0.7854 x (24^2 - 23^2) / 144 = 0.25633 ft2 x 0.49 kcf x the vertical depth
+// (no water table): 1.24 kips at 9.85 ft, 2.47 at 19.70 ft.
+TEST(CapacityReport, EnglishTensionWithBatterShowsSelfWeightAndDepth) {
+  TempDir dir;
+  InputDeck deck;
+  deck.record4 = "1 10 2 1";
+  deck.record5 = "0 0 24 23 29000000 20 0";
+  deck.record6 = "0 0 10";
+  deck.record9 = "30 0";
+  deck.record12 = "1 0.8";
+  deck.soil = {{"0 1 0.8 120 30 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"},
+               {"30 1 0.8 120 30 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"}};
+  write_run_files(dir, deck);
+  const ProcessResult run = run_host(dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+          PILE LENGTH      DEPTH         SKIN          SELF      ULTIMATE
+          BELOW GND.    BELOW GND.    FRICTION        WEIGHT     CAPACITY
+              FT.          FT.          KIP           KIP          KIP
+              0.00         0.00           0.0           0.0          0.0
+             10.00         9.85          11.1           1.2         12.3
+             20.00        19.70          44.3           2.5         46.8)")))
+      << dir.read("pile.out");
+  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+            1           3           1           4
+     0.00       0.0       0.0        0.0      0.000
+    10.00      11.1       1.2       12.3      0.353
+    20.00      44.3       2.5       46.8      0.705)"));
+}
+
 }  // namespace
 }  // namespace doran::test
