@@ -49,16 +49,17 @@ struct ConeResistance {
 };
 
 ConeResistance cone_resistance(const Analysis& a, int j, double cpt_depth) {
-  const double to_stress = english(a) ? 1.0 / 1000.0 : 1.0;
+  // English qc in psf, divided by 1000 (psf to ksf)
+  auto to_stress = [&](double qc) { return english(a) ? qc / 1000.0 : qc; };
   const double table_qc = a.seg.seg_qc(j);
-  if (table_qc >= 1e-5f) return {table_qc * to_stress, true};
-  if (a.cpt.n_cpt > 0) return {cpt_qc_at_depth(a, cpt_depth) * to_stress, true};
+  if (table_qc >= 1e-5f) return {to_stress(table_qc), true};
+  if (a.cpt.n_cpt > 0) return {to_stress(cpt_qc_at_depth(a, cpt_depth)), true};
   if (a.cpt.n_cpt == 0) {
     // 2.8 pa per blow: 280 kPa or 5.927 ksf
     return {2.8f * atmospheric_pressure(a) * a.seg.seg_ysr_or_blows(j), false};
   }
   // a negative point count: the soil-table value as it stands
-  return {table_qc * to_stress, false};
+  return {to_stress(table_qc), false};
 }
 
 // CPT clay rule of ICP/MTD, FUGRO and UWA; returns false where the rule keeps

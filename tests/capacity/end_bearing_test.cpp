@@ -241,6 +241,28 @@ TEST(UnitEndBearing, ConeResistanceSources) {
   EXPECT_NEAR(end_bearing_cone_resistance(*a, 2), 10.0 * 2.8f * 100.0, 1e-9);  // 280 kPa per blow
 }
 
+TEST(UnitEndBearing, EnglishConeResistanceIsDividedByAThousand) {
+  // psf to ksf is a division: 3300 / 1000 is the double nearest 3.3, while
+  // 3300 x 0.001 rounds to 3.3000000000000003 (likewise 9386 psf: 9.386
+  // against 9.386000000000001).
+  auto a = sand_profile(3);
+  a->seg.seg_qc(1) = 3300.0;
+  EXPECT_EQ(end_bearing_cone_resistance(*a, 1), 3.3);
+  // the CPT profile, read at the top of sublayer 3 (2 ft): 9386 psf there
+  a->cpt.n_cpt = 2;
+  a->cpt.cpt_depth(1) = 0.0;
+  a->cpt.cpt_qc(1) = 9386.0;
+  a->cpt.cpt_depth(2) = 10.0;
+  a->cpt.cpt_qc(2) = 9386.0;
+  EXPECT_EQ(end_bearing_cone_resistance(*a, 3), 9.386);
+  // and the bearing built on it: UWA closed, (0.15 + 0.45) qc with the
+  // single-precision coefficients
+  a->work.method_index = kIndexUwa;
+  a->pile.outside_diameter = 24.0;
+  compute_unit_end_bearing(*a);
+  EXPECT_EQ(a->tip_work.unit_end_bearing(1).top, 3.3 * (0.15f + 0.45f * 1.0));
+}
+
 // One sand sublayer with qc 200 ksf and sigma'v 0 at the top, 2 ksf at the
 // bottom, under an English pile of OD 24 in.
 std::unique_ptr<Analysis> cpt_sand(int method, double di) {
