@@ -66,14 +66,16 @@ Ends plug_friction(Analysis& a, int i) {
     }
     // sand: K sigma'v tan(phi - 5), limited by fmax and for API by the chart
     const double delta = a.seg.seg_friction_angle(i) - 5.0;
-    const double k_tan = a.seg.seg_earth_pressure_coeff(i) * std::tan(delta / 57.2958f);
+    const double k = a.seg.seg_earth_pressure_coeff(i);
+    const double tan_d = std::tan(delta / 57.2958f);
     double limit = a.seg.seg_max_unit_friction(i);
     if (method == kIndexApi) {
       const double f_api = api_fmax_from_delta(delta) * (a.options.unit_system == 1 ? 1.0 : 47.8f);
       limit = std::min(limit, f_api);
     }
     const Ends sv = a.seg.seg_vertical_stress(i);
-    return {std::min(limit, k_tan * sv.top), std::min(limit, k_tan * sv.bottom)};
+    // K x sigma'v first, then x tan(phi - 5)
+    return {std::min(limit, k * sv.top * tan_d), std::min(limit, k * sv.bottom * tan_d)};
   }
   // FHWA, USACE and the CPT methods: the method's remolded unit friction
   const Ends r = a.results.remolded_unit_friction_by_method(i, method);

@@ -145,6 +145,23 @@ TEST(SoilPlug, InsideFrictionOfLambdaUserAndApiInSandAndClay) {
   }
 }
 
+TEST(SoilPlug, SandInsideFrictionMultipliesKBySigmaFirst) {
+  // f = K x sigma'v x tan(phi - 5), evaluated in that order: with K 0.8,
+  // sigma'v 0.7 / 1.7 ksf and phi 30 the product (K x sigma'v) x tan 25
+  // differs in the last bit from (K x tan 25) x sigma'v (python:
+  // 0.2611321860656657 against 0.26113218606566574, 0.634178166159474
+  // against 0.6341781661594739).
+  for (int method : {kIndexLambda, kIndexUser, kIndexApi}) {
+    auto a = open_pipe(1, method);
+    a->seg.seg_earth_pressure_coeff(1) = 0.8;
+    a->seg.seg_vertical_stress(1) = {0.7, 1.7};
+    integrate_tip_and_plug(*a);
+    const double tan25 = std::tan(25.0 / 57.2958f);
+    EXPECT_EQ(a->tip_work.plug_unit_friction(1).top, 0.8 * 0.7 * tan25) << method;
+    EXPECT_EQ(a->tip_work.plug_unit_friction(1).bottom, 0.8 * 1.7 * tan25) << method;
+  }
+}
+
 TEST(SoilPlug, ApiInsideFrictionLimitInSiUses47Point8) {
   auto a = open_pipe(1, kIndexApi);
   a->options.unit_system = 2;
