@@ -249,6 +249,19 @@ TEST(CriticalDepthByStress, TheThresholdIsStrict) {
   EXPECT_EQ(a->options.critical_depth, 29.0);
 }
 
+TEST(CriticalDepthByStress, TheFirstSublayerIsNeverTested) {
+  // DZ 40 ft, 120 pcf: 4.8 ksf at the bottom of sublayer 1 (40 ft) already
+  // passes 3.5 ksf, but the search starts at sublayer 2: 9.6 ksf at 80 ft.
+  auto a = make_run(1, 40.0, 120.0, 40.0);
+  a->options.critical_depth_option = 1;
+  add_layer(*a, Layer{0.0, 120.0, 1.0, 120.0, 34.0});
+  run_pass(*a);
+  EXPECT_EQ(a->options.critical_depth, 80.0);
+  // h = 80 ft lies in sublayer 2: held with the unit weight of sublayer 1,
+  // 0 + (80 - 0) x 120 / 1000 = 9.6 ksf (4.8 had h been 40 ft)
+  for (int i : {2, 3}) EXPECT_NEAR(capped(*a, i).bottom, 9.6, 1e-12) << i;
+}
+
 TEST(CriticalDepthByStress, SiUses16758Kpa) {
   // 18 kN/m3, DZ 0.5 m: 162 kPa at 9 m, 171 kPa at 9.5 m (above 167.58, below 185).
   auto a = make_run(2, 0.5, 15.0, 8.0);

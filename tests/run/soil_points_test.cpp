@@ -63,9 +63,11 @@ TEST(SublayerCount, IsTruncatedWithTheDepthTolerance) {
     double dz;
     int expected;
   };
-  // int(deepest / DZ + 1e-6): 100 / 0.2 lies a hair below 500 and the
-  // tolerance lifts it; 30.9 / 1 truncates to 30.
-  for (const Case c : {Case{100.0, 0.2, 500}, Case{30.9, 1.0, 30}, Case{12.0, 0.5, 24}}) {
+  // int(deepest / DZ + 1e-6): 100 / 0.2 is 500 in double; 0.3 / 0.1 is
+  // 2.9999999999999996 (python3: 0.3 / 0.1) and the tolerance lifts it to
+  // 3; 30.9 / 1 truncates to 30.
+  for (const Case c : {Case{100.0, 0.2, 500}, Case{0.3, 0.1, 3}, Case{30.9, 1.0, 30},
+                       Case{12.0, 0.5, 24}}) {
     auto a = make_run(1, c.dz, c.deepest, 10.0);
     ASSERT_TRUE(prepare_soil_points(*a));
     EXPECT_EQ(a->seg.sublayer_count, c.expected) << c.deepest << " / " << c.dz;
