@@ -163,7 +163,7 @@ Ends ngi_bearing(Analysis& a, int i) {
     // no cone resistance, no bearing (also where sigma'v is 0 at the surface)
     if (qc == 0.0) return 0.0;
     const double dr = 0.4f * std::log(qc / (22.0 * std::sqrt(pa * stress)));
-    return closed ? 0.8f * qc / (1.0 + dr * dr) : 0.7f * qc / (1.0 + 3.0 * dr * dr);
+    return closed ? 0.8f * qc / (1.0 + dr * dr) : 0.7f * qc / (1.0 + 3.0 * (dr * dr));
   };
   const Ends sv = a.seg.seg_vertical_stress(i);
   Ends q{at_end(sv.top), at_end(sv.bottom)};
@@ -213,7 +213,7 @@ Ends uwa_bearing(Analysis& a, int i) {
   const double di_m = english(a) ? 0.0254f * di : di / 1000.0;
   const double ifr = std::pow(di_m / 1.5, 0.2f);
   const double ratio = di / a.pile.outside_diameter;
-  const double are = 1.0 - std::min(1.0, ifr) * ratio * ratio;
+  const double are = 1.0 - std::min(1.0, ifr) * (ratio * ratio);
   double q = qc * (0.15f + 0.45f * are);
   if (di < 1e-4f || a.options.plug_option == 1) {
     q = std::max(q, 0.3f * qc);

@@ -96,7 +96,7 @@ double pile_self_weight(const Analysis& a, int j) {
   const double id = p.inside_diameter;
   const double material_area =
       stiffness_area > 1e-6f ? stiffness_area : 0.7853975f * (od * od - id * id) / to_area;
-  const double full_area = 0.7853975f * od * od / to_area;
+  const double full_area = 0.7853975f * (od * od) / to_area;
   const bool closed_section =
       closed_path(a) && p.axial_stiffness_area > 1e-5f &&
       (p.pile_type == 4 || p.pile_type == 5 || p.pile_type == 7 ||
@@ -133,7 +133,7 @@ void end_bearing_vs_penetration(Analysis& a) {
                     std::tan(0.01745f * a.pile.taper_angle);
   }
   const double area =
-      a.pile.tip_area_input > 1e-4f ? a.pile.tip_area_input : 0.7853975f * toe_diameter * toe_diameter;
+      a.pile.tip_area_input > 1e-4f ? a.pile.tip_area_input : 0.7853975f * (toe_diameter * toe_diameter);
 
   for (int i = 1; i <= n; ++i) {
     Ends f{w.unit_end_bearing(i).top * area, w.unit_end_bearing(i).bottom * area};

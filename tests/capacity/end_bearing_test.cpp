@@ -335,6 +335,24 @@ TEST(UnitEndBearing, CptRulesForCohesionlessSoil) {
   }
 }
 
+TEST(UnitEndBearing, SquaresAreFormedBeforeTheirFactor) {
+  // NGI open: 0.7 qc / (1 + 3 Dr^2) with Dr^2 formed first; qc 200 ksf,
+  // sigma'v 1 ksf: Dr = 0.4 ln(200 / (22 sqrt(2.1168))) (python on the rule,
+  // single-precision 0.4, 0.7 and 2.1168): 53.60792403552915, where
+  // (3 Dr) Dr would give 53.607924035529145.
+  auto ngi = cpt_sand(kIndexNgi, 22.0);
+  ngi->seg.seg_vertical_stress(1) = {0.0, 1.0};
+  compute_unit_end_bearing(*ngi);
+  EXPECT_EQ(ngi->tip_work.unit_end_bearing(1).bottom, 53.60792403552915);
+  // UWA open, OD 24 in, Di 23 in: Are = 1 - min(1, IFR) (Di/OD)^2 with
+  // IFR = (0.0254 x 23 / 1.5)^0.2; q = qc (0.15 + 0.45 Are) (python on the
+  // rule): 51.550583463377706, where (min x ratio) x ratio would give
+  // 51.550583463377734.
+  auto uwa = cpt_sand(kIndexUwa, 23.0);
+  compute_unit_end_bearing(*uwa);
+  EXPECT_EQ(uwa->tip_work.unit_end_bearing(1).top, 51.550583463377706);
+}
+
 TEST(UnitEndBearing, IcpLargeClosedPileInSi) {
   auto a = sand_profile(1);
   a->options.unit_system = 2;

@@ -99,6 +99,26 @@ TEST(TipVersusPenetration, ToeAreaFromTipAreaOrTaper) {
   EXPECT_NEAR(tapered->tip.tip_capacity(10), 100.0 * kQuarterPi * dt * dt, 1e-9);
 }
 
+TEST(TipVersusPenetration, AreasSquareTheDiameterFirst) {
+  // toe area 0.7853975 x Dt^2 with Dt = 14 / 12 ft: 1.0690133041805694 ft2
+  // (python on the rule); (0.7853975 x Dt) x Dt would give ...692
+  auto a = closed_pile(3, 2.0, 1.0);
+  a->pile.outside_diameter = 14.0;
+  end_bearing_vs_penetration(*a);
+  EXPECT_EQ(a->tip_work.tip_force(1).top, 1.0690133041805694);
+
+  // closed section in tension, OD 17.3 in, 50 in2 of steel, water at 5 ft,
+  // node at 20 ft: 0.49 x 50/144 x 20 - 0.0624 x (0.7853975 x 17.3^2 / 144)
+  // x 15 = 1.8748773123287876 kips (python on the rule, single-precision
+  // unit weights); with (0.7853975 x OD) x OD it would be ...874
+  auto b = sand_profile(20);
+  b->pile.pile_type = 5;
+  b->pile.outside_diameter = 17.3;
+  b->pile.axial_stiffness_area = 50.0;
+  b->soil.water_table_depth = 5.0;
+  EXPECT_EQ(pile_self_weight(*b, 21), 1.8748773123287876);
+}
+
 TEST(TipVersusPenetration, IcpTipForceIsAtLeastTheAnnulusForce) {
   auto a = closed_pile(10, 5.0, 100.0);
   a->work.method_index = kIndexIcp;
