@@ -76,11 +76,6 @@ int tip_node_count(const Analysis& a) {
   return static_cast<int>(ratio) + 1;
 }
 
-double sublayer_value_at_depth(const Sublayer& seg, const Table<Ends, kMaxSublayers>& values,
-                               double z) {
-  return SublayerLocator(seg).value_at(values, z);
-}
-
 double pile_self_weight(const Analysis& a, int j) {
   const bool english = a.options.unit_system == 1;
   const PileData& p = a.pile;

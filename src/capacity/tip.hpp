@@ -19,10 +19,4 @@ double pile_self_weight(const Analysis& a, int j);
 // the node tables.
 int tip_node_count(const Analysis& a);
 
-// A (top, bottom) per-sublayer table read at depth z (ft | m): linear inside
-// the first sublayer whose bottom lies no more than 1e-6 above z; below the
-// deepest sublayer its bottom value.
-double sublayer_value_at_depth(const Sublayer& seg, const Table<Ends, kMaxSublayers>& values,
-                               double z);
-
 }  // namespace doran
