@@ -14,6 +14,18 @@ bool ends_with(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// English sand, 120 pcf, K 0.8, phi 30, down to 30 ft; a closed 24 in pipe
+// 20 ft long without stickup, DZ 1 ft, capacity rows every 10 ft, API only.
+InputDeck english_sand_deck() {
+  InputDeck deck;
+  deck.record4 = "1 10 2 1";
+  deck.record5 = "0 0 24 23 29000000 20 0";
+  deck.record9 = "30 0";
+  deck.soil = {{"0 1 0.8 120 30 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"},
+               {"30 1 0.8 120 30 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"}};
+  return deck;
+}
+
 // English sand, 120 pcf, K 0.8, phi 30 (delta 25, tan 0.46631), a closed
 // 24 in pipe 20 ft long, DZ 1 ft, rows every 10 ft.
 //   f(z) = 0.8 x 0.46631 x 0.12 z = 0.044766 z ksf, P = 3.14159 x 2 ft:
@@ -23,13 +35,7 @@ bool ends_with(const std::string& text, const std::string& tail) {
 //   10 ft 24 ksf x A = 75.40, 20 ft 48 ksf x A = 150.80 kips.
 TEST(CapacityReport, EnglishSandApiTable) {
   TempDir dir;
-  InputDeck deck;
-  deck.record4 = "1 10 2 1";
-  deck.record5 = "0 0 24 23 29000000 20 0";
-  deck.record9 = "30 0";
-  deck.soil = {{"0 1 0.8 120 30 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"},
-               {"30 1 0.8 120 30 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"}};
-  write_run_files(dir, deck);
+  write_run_files(dir, english_sand_deck());
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
@@ -98,14 +104,9 @@ TEST(CapacityReport, SiClayApiTable) {
 // (no water table): 1.24 kips at 9.85 ft, 2.47 at 19.70 ft.
 TEST(CapacityReport, EnglishTensionWithBatterShowsSelfWeightAndDepth) {
   TempDir dir;
-  InputDeck deck;
-  deck.record4 = "1 10 2 1";
-  deck.record5 = "0 0 24 23 29000000 20 0";
+  InputDeck deck = english_sand_deck();
   deck.record6 = "0 0 10";
-  deck.record9 = "30 0";
   deck.record12 = "1 0.8";
-  deck.soil = {{"0 1 0.8 120 30 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"},
-               {"30 1 0.8 120 30 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"}};
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
