@@ -4,9 +4,9 @@
 #include "capacity/plug.hpp"
 #include "capacity/usace.hpp"
 #include "model/analysis.hpp"
-#include "run/capacity_tables.hpp"
-#include "run/effective_stress.hpp"
-#include "run/sublayers.hpp"
+#include "report/capacity_tables.hpp"
+#include "soil/effective_stress.hpp"
+#include "soil/sublayers.hpp"
 
 namespace doran {
 

@@ -7,10 +7,10 @@
 
 #include "capacity/side_fixture.hpp"
 #include "model/analysis.hpp"
-#include "run/effective_stress.hpp"
-#include "run/soil_points.hpp"
-#include "run/sublayers.hpp"
-#include "run/soil_profile_fixture.hpp"
+#include "soil/effective_stress.hpp"
+#include "soil/soil_points.hpp"
+#include "soil/sublayers.hpp"
+#include "soil/soil_profile_fixture.hpp"
 
 namespace doran {
 namespace {

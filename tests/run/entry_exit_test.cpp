@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "doran/vudidu.h"
-#include "front_end_test_support.hpp"
+#include "run/front_end_test_support.hpp"
 #include "model/analysis.hpp"
 #include "model/unit_labels.hpp"
 #include "run/entry.hpp"

@@ -1,4 +1,4 @@
-#include "front_end_test_support.hpp"
+#include "run/front_end_test_support.hpp"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -13,10 +13,10 @@
 #include <system_error>
 
 #include "model/unit_labels.hpp"
-#include "run/cpt_file.hpp"
-#include "run/echo_pile.hpp"
+#include "input/cpt_file.hpp"
+#include "report/echo_pile.hpp"
 #include "run/entry.hpp"
-#include "run/input_file.hpp"
+#include "input/input_file.hpp"
 #include "text/text_file.hpp"
 
 namespace doran::test {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "doran/vudidu.h"
-#include "front_end_test_support.hpp"
+#include "run/front_end_test_support.hpp"
 #include "model/analysis.hpp"
 #include "run/entry.hpp"
-#include "run/run_control.hpp"
+#include "input/run_control.hpp"
 #include "text/file_error.hpp"
 
 namespace doran::test {

@@ -1,6 +1,6 @@
 // Friction angle from the SPT blow count: the three stress ranges of the
 // chart, the limit correlation and the range without a curve.
-#include "run/spt_friction_angle.hpp"
+#include "soil/spt_friction_angle.hpp"
 
 #include <gtest/gtest.h>
 

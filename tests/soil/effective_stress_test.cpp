@@ -1,16 +1,16 @@
 // Effective vertical stress, friction-angle and strength fallbacks, the
 // critical depth by density, by stress and by the user, and the stresses
 // held below it.
-#include "run/effective_stress.hpp"
+#include "soil/effective_stress.hpp"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
 #include "model/analysis.hpp"
-#include "run/soil_points.hpp"
-#include "run/soil_profile_fixture.hpp"
-#include "run/sublayers.hpp"
+#include "soil/soil_points.hpp"
+#include "soil/soil_profile_fixture.hpp"
+#include "soil/sublayers.hpp"
 
 namespace doran {
 namespace {

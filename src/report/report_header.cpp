@@ -1,4 +1,4 @@
-#include "run/report_header.hpp"
+#include "report/report_header.hpp"
 
 #include <chrono>
 #include <cstdio>

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "front_end_test_support.hpp"
+#include "run/front_end_test_support.hpp"
 
 namespace doran::test {
 namespace {

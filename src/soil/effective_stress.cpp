@@ -12,10 +12,10 @@
 // whose bottom stress exceeds 3.5 ksf or 167.58 kPa; option 2 the user's
 // depth. Below h the capped stress is held at the stress at h, reached with
 // the unit weight of the sublayer above the one that holds h.
-#include "run/effective_stress.hpp"
+#include "soil/effective_stress.hpp"
 
 #include "model/analysis.hpp"
-#include "run/spt_friction_angle.hpp"
+#include "soil/spt_friction_angle.hpp"
 
 namespace doran {
 namespace {

@@ -1,4 +1,4 @@
-#include "run/echo_pile.hpp"
+#include "report/echo_pile.hpp"
 
 #include "model/analysis.hpp"
 #include "text/formatted.hpp"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "front_end_test_support.hpp"
+#include "run/front_end_test_support.hpp"
 #include "model/analysis.hpp"
 
 namespace doran::test {

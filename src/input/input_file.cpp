@@ -1,9 +1,9 @@
-#include "run/input_file.hpp"
+#include "input/input_file.hpp"
 
 #include <string>
 
 #include "model/analysis.hpp"
-#include "run/input_rejected.hpp"
+#include "input/input_rejected.hpp"
 #include "text/free_format.hpp"
 #include "text/text_file.hpp"
 

@@ -8,7 +8,7 @@
 // correlation L(N, s), which falls from L0(N) at 0 psi to L40(N) at 40 psi.
 // Where the chart has no curve (40 psi or more with N of 10 or less) the
 // estimate is the limit L40(N) itself.
-#include "run/spt_friction_angle.hpp"
+#include "soil/spt_friction_angle.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // Soil-point preparation: the thin-layer adjustment, the sublayer count, the
 // sublayer and node limits with their messages, and the node spacing.
-#include "run/soil_points.hpp"
+#include "soil/soil_points.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "model/analysis.hpp"
-#include "run/soil_profile_fixture.hpp"
+#include "soil/soil_profile_fixture.hpp"
 #include "text/text_file.hpp"
 
 namespace doran {

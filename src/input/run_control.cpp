@@ -1,4 +1,4 @@
-#include "run/run_control.hpp"
+#include "input/run_control.hpp"
 
 #include "model/analysis.hpp"
 #include "text/file_error.hpp"

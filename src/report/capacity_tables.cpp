@@ -1,4 +1,4 @@
-#include "run/capacity_tables.hpp"
+#include "report/capacity_tables.hpp"
 
 #include <cmath>
 #include <string>

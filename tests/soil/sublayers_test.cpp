@@ -1,15 +1,15 @@
 // Sublayer profile and node grid: bracketing pairs of soil points,
 // interpolation at the mid-depth, the assumed K, the user units, sublayers
 // below the soil table, and the node count, printed rows and node depths.
-#include "run/sublayers.hpp"
+#include "soil/sublayers.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "model/analysis.hpp"
-#include "run/soil_points.hpp"
-#include "run/soil_profile_fixture.hpp"
+#include "soil/soil_points.hpp"
+#include "soil/soil_profile_fixture.hpp"
 
 namespace doran {
 namespace {

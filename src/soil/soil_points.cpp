@@ -5,13 +5,13 @@
 // increment. Each point is compared with its adjusted predecessor, so a
 // change moves every later point that lies within one increment of it.
 // The run works on at most 500 sublayers and 500 pile nodes.
-#include "run/soil_points.hpp"
+#include "soil/soil_points.hpp"
 
 #include <cmath>
 #include <cstdint>
 
 #include "model/analysis.hpp"
-#include "run/sublayers.hpp"
+#include "soil/sublayers.hpp"
 #include "text/formatted.hpp"
 
 namespace doran {

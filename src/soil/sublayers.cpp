@@ -7,7 +7,7 @@
 // sublayer's mid-depth (extrapolated where the mid-depth lies outside the
 // pair). Below the last soil point a sublayer takes the values and the type
 // of the last point.
-#include "run/sublayers.hpp"
+#include "soil/sublayers.hpp"
 
 #include <cmath>
 #include <cstdint>

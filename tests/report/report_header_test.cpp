@@ -1,7 +1,7 @@
 // The head of the report: title block on the console and in the report,
 // the file-name lines, the date-and-time block; the file-name split and the
 // unit labels.
-#include "run/report_header.hpp"
+#include "report/report_header.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <regex>
 #include <string>
 
-#include "front_end_test_support.hpp"
+#include "run/front_end_test_support.hpp"
 #include "model/analysis.hpp"
 #include "model/unit_labels.hpp"
 #include "text/text_file.hpp"
