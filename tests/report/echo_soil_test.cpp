@@ -3,7 +3,7 @@
 // LRFD factors, the CPT soil data and the results banner, compared byte for
 // byte with records derived from the layouts. Chart values by hand from the
 // chart points: FHWA N'q 30 at phi 30, 43 at 32.5, 64 at 35, 98 at 37.5,
-// 4.8 at 15 and below; USACE Nq 1 at 0, 15 at 15, 23 at 30, 30 at 32, 56 at
+// 4.8 at 15 and below; USACE Nq 1 at 0, 23 at 30, 30 at 32, 56 at
 // 36; API Nq by delta = phi - 5: 8 at 15 and below, 20 at 25, 40 at 30.
 #include <gtest/gtest.h>
 
