@@ -82,21 +82,25 @@ double api_default_max_friction(double phi, bool english) {
   return value[n - 1];
 }
 
-// Unit friction at the ends of sublayer k and its remolded counterpart.
-void api_sublayer_unit_friction(Analysis& a, int k) {
+// Unit friction at the ends of sublayer k into seg_unit_friction, the sand
+// values capped by the limiting unit friction of the chart when
+// `chart_limit`; returns the remolded counterpart (the same values in sand).
+Ends api_sublayer_unit_friction(Analysis& a, int k, bool chart_limit) {
   Sublayer& seg = a.seg;
   const bool english = a.options.unit_system == 1;
   Ends& f = a.work.seg_unit_friction(k);
-  Ends& remolded = a.results.remolded_unit_friction_by_method(k, kIndexApi);
   if (seg.seg_soil_type(k) == 1.0) {
     // sand: f = K tan(phi - 5) sigma'v, at most the limiting unit friction
     const double delta = seg.seg_friction_angle(k) - 5.0;
     const double k_tan = seg.seg_earth_pressure_coeff(k) * std::tan(delta / 57.2958f);
-    const double limit = api_fmax_from_delta(delta) * (english ? 1.0 : 47.8f);
-    f.top = std::min(limit, k_tan * seg.seg_vertical_stress(k).top);
-    f.bottom = std::min(limit, k_tan * seg.seg_vertical_stress(k).bottom);
-    remolded = f;
-    return;
+    f.top = k_tan * seg.seg_vertical_stress(k).top;
+    f.bottom = k_tan * seg.seg_vertical_stress(k).bottom;
+    if (chart_limit) {
+      const double limit = api_fmax_from_delta(delta) * (english ? 1.0 : 47.8f);
+      f.top = std::min(limit, f.top);
+      f.bottom = std::min(limit, f.bottom);
+    }
+    return f;
   }
   // clay and silt: f = alpha su, psi = su / sigma'v at the sublayer bottom
   double& bottom_stress = seg.seg_vertical_stress(k).bottom;
@@ -106,7 +110,20 @@ void api_sublayer_unit_friction(Analysis& a, int k) {
   // psi <= 1: 0.5 psi^-0.5; psi > 1: 0.5 psi^-0.25
   const double alpha = std::min(1.0, psi <= 1.0 ? 0.5 / std::sqrt(psi) : 0.5 / std::pow(psi, 0.25));
   f.top = f.bottom = alpha * su;
-  remolded.top = remolded.bottom = alpha * seg.seg_remolded_strength(k);
+  const double remolded = alpha * seg.seg_remolded_strength(k);
+  return {remolded, remolded};
+}
+
+// Sand that asks for the default limit (9999) takes it by friction angle.
+void apply_api_default_max_friction(Analysis& a, int n) {
+  Sublayer& seg = a.seg;
+  const bool english = a.options.unit_system == 1;
+  for (int j = 1; j <= n; ++j) {
+    const int k = own_sublayer(seg, j);
+    if (seg.seg_max_unit_friction(k) == 9999.0 && seg.seg_soil_type(k) == 1.0) {
+      seg.seg_max_unit_friction(k) = api_default_max_friction(seg.seg_friction_angle(k), english);
+    }
+  }
 }
 
 }  // namespace
@@ -116,19 +133,13 @@ void compute_api_side_resistance(Analysis& a) {
   const int n = side_node_count(a);
   const double perimeter = side_perimeter(a);
 
-  for (int k = 1; k <= seg.n_segments; ++k) api_sublayer_unit_friction(a, k);
+  for (int k = 1; k <= seg.n_segments; ++k) {
+    a.results.remolded_unit_friction_by_method(k, kIndexApi) = api_sublayer_unit_friction(a, k, true);
+  }
 
   set_vertical_node_depths(a, n);
   interpolate_node_unit_friction(a, n);
-
-  // Sand that asks for the default limit (9999) takes it by friction angle.
-  const bool english = a.options.unit_system == 1;
-  for (int j = 1; j <= n; ++j) {
-    const int k = own_sublayer(seg, j);
-    if (seg.seg_max_unit_friction(k) == 9999.0 && seg.seg_soil_type(k) == 1.0) {
-      seg.seg_max_unit_friction(k) = api_default_max_friction(seg.seg_friction_angle(k), english);
-    }
-  }
+  apply_api_default_max_friction(a, n);
 
   SideIntegration how;
   how.transfer_slot = kFlagApi;
@@ -137,6 +148,39 @@ void compute_api_side_resistance(Analysis& a) {
   how.node_max_friction = &a.locals.api_node_max_friction;
   how.increment_cap = &a.locals.api_increment_cap;
   integrate_side_resistance(a, n, perimeter, how);
+}
+
+// The short form that no stage calls: sand without the chart's limiting unit
+// friction, one plain sum of increments capped by the mean maximum unit
+// friction of their two nodes; no tension factor, no resistance factors, no
+// remolded or load-transfer copies.
+void compute_api_side_resistance_alt(Analysis& a) {
+  Sublayer& seg = a.seg;
+  MethodWork& w = a.work;
+  const int n = side_node_count(a);
+  const double perimeter = side_perimeter(a);
+  const double dz = a.pile.length_increment;
+
+  for (int k = 1; k <= seg.n_segments; ++k) api_sublayer_unit_friction(a, k, false);
+  set_vertical_node_depths(a, n);
+  interpolate_node_unit_friction(a, n);
+  apply_api_default_max_friction(a, n);
+
+  Table<double, kMaxNodes>& fmax = a.locals.api_node_max_friction;
+  Table<double, kMaxNodes>& cap = a.locals.api_increment_cap;
+  for (int j = 1; j <= n; ++j) {
+    fmax(j) = seg.seg_max_unit_friction(own_sublayer(seg, j));
+    cap(j) = 0.0;
+  }
+  w.node_side_resistance(1) = 0.0;
+  double sum = 0.0;
+  for (int j = 2; j <= n; ++j) {
+    double incr = (w.node_unit_friction(j - 1) + w.node_unit_friction(j)) * 0.5 * dz * perimeter;
+    cap(j) = (fmax(j - 1) + fmax(j)) * 0.5 * dz * perimeter;
+    if (incr - cap(j) > kDepthTolerance) incr = cap(j);
+    sum += incr;
+    w.node_side_resistance(j) = sum;
+  }
 }
 
 }  // namespace doran

@@ -7,6 +7,9 @@ struct Analysis;
 
 // API RP 2A side resistance versus penetration (method slot 4).
 void compute_api_side_resistance(Analysis& a);
+// A short form that no stage calls: no chart limit in sand, no tension or
+// resistance factors; the plain capped sums in work.node_side_resistance.
+void compute_api_side_resistance_alt(Analysis& a);
 
 // Limiting unit skin friction (ksf) by soil-pile friction angle delta (deg).
 double api_fmax_from_delta(double delta);

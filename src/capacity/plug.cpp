@@ -131,4 +131,40 @@ void integrate_tip_and_plug(Analysis& a) {
   end_bearing_vs_penetration(a);
 }
 
+void sum_coring_tip_force(Analysis& a) {
+  const int n = a.seg.n_segments;
+  if (n < 1) return;
+  TipWork& w = a.tip_work;
+  // Unplugged: the inside friction plays no part.
+  if (a.options.plug_option == 2) {
+    for (int i = 1; i <= n; ++i) w.plug_friction_cum(i) = Ends{};
+  }
+  for (int i = 1; i <= n; ++i) {
+    const Ends annulus = w.annulus_bearing_force(i);
+    const Ends inside = w.plug_friction_cum(i);
+    w.coring_tip_force(i) = {annulus.top + inside.top, annulus.bottom + inside.bottom};
+  }
+}
+
+void interpolate_coring_tip_to_nodes(Analysis& a) {
+  TipWork& w = a.tip_work;
+  const int nodes = tip_node_count(a);
+  const double lee = a.pile.enhanced_end_length;
+  const SublayerLocator locator(a.seg);
+  for (int j = 1; j <= nodes; ++j) {
+    const double z = (j - 1) * a.nodes.node_spacing;
+    w.coring_node_depth(j) = z;
+    // annulus force and inside friction down to the node, less the inside
+    // friction down to LEE above it
+    const double down_to_node = locator.value_at(w.coring_tip_force, z);
+    const double above_lee =
+        j > 1 && z - lee > 1e-6f ? locator.value_at(w.plug_friction_cum, z - lee) : 0.0;
+    const double v = down_to_node - above_lee;
+    w.coring_tip_value(j) = v;
+    w.plug_friction_above_lee(j) = v;
+    w.plug_friction_increment(j) = j == 1 ? v : v - w.coring_tip_value(j - 1);
+    w.plug_friction_mobilised(j) = j == 1 ? v : 0.0;
+  }
+}
+
 }  // namespace doran

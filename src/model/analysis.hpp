@@ -301,6 +301,12 @@ struct TipWork {
   Table<double, kMaxNodes> tip_avg_work_a;
   Table<double, kMaxNodes> tip_avg_work_b;
   Table<double, kMaxNodes> tip_average_work;
+  // The coring tip as one sum, annulus force plus inside friction, at the
+  // sublayer ends and at the nodes, with the node depths it was read at
+  // (the variant that no stage calls).
+  Table<Ends, kMaxSublayers> coring_tip_force;
+  Table<double, kMaxNodes> coring_node_depth;
+  Table<double, kMaxNodes> coring_tip_value;
 };
 
 // Columns of the capacity tables.

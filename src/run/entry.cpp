@@ -12,6 +12,7 @@
 #include "run/capacity_passes.hpp"
 #include "input/cpt_file.hpp"
 #include "report/echo_pile.hpp"
+#include "report/echo_soil.hpp"
 #include "input/input_file.hpp"
 #include "input/input_rejected.hpp"
 #include "report/report_header.hpp"
@@ -91,7 +92,10 @@ bool check_soil_extent(Analysis& a) {
   return true;
 }
 
-void echo_input(Analysis& a) { echo_run_settings_and_pile(a); }
+void echo_input(Analysis& a) {
+  echo_run_settings_and_pile(a);
+  echo_soil_tables(a);
+}
 
 void run_analysis(Analysis& a, int& status) {
   a.soil.water_table_depth = 99999.0;

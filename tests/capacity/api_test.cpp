@@ -241,5 +241,47 @@ TEST(ApiSideResistance, TensionScalesTheNodeValues) {
   EXPECT_NEAR(a->work.node_unit_friction(21), 0.7 * 0.0447655 * 20.0, 1e-5);
 }
 
+TEST(ApiSideResistanceAlt, NoChartLimitNoFactorsOnePlainCappedSum) {
+  // Sand phi 20 (delta 15, chart limit 1.0 ksf), K 0.8, sigma'v 3 ksf per ft:
+  // f(z) = 0.8 x tan 15 deg x 3 z = 0.643078 z ksf. TL 4 ft, DZ 1 ft,
+  // P = 3.14159 x 2 ft = 6.28318 ft. Sublayers 4 and 5 ask for the default
+  // limit (9999): 1.0 ksf at phi 20, so the last increment is capped to
+  // (1.0 + 1.0) / 2 x 1 ft x P. Tension, friction factors and the reduced
+  // switch play no part.
+  auto a = side_profile(1, 6, 1.0, 3.0, 4.0);
+  for (int k = 1; k <= 6; ++k) {
+    a->seg.seg_friction_angle(k) = 20.0;
+    a->seg.seg_friction_factor(k) = 0.5;
+  }
+  a->seg.seg_max_unit_friction(4) = 9999.0;
+  a->seg.seg_max_unit_friction(5) = 9999.0;
+  a->options.loading_type = 1;
+  a->options.tension_friction_factor = 0.5;
+  a->options.reduced_friction_switch = 1;
+  for (int j = 1; j <= 5; ++j) {
+    a->results.transfer_side_resistance(j, kFlagApi) = -1.0;
+    a->work.node_side_resistance_reduced(j) = -1.0;
+  }
+  a->results.remolded_unit_friction_by_method(5, kIndexApi) = Ends{-1.0, -1.0};
+
+  compute_api_side_resistance_alt(*a);
+
+  const MethodWork& w = a->work;
+  // 0.643078 x 5 ft at the bottom of sublayer 5, above the chart limit
+  EXPECT_NEAR(w.seg_unit_friction(5).bottom, 3.215389, 1e-6);
+  EXPECT_NEAR(w.node_unit_friction(5), 2.572311, 1e-6);  // 4 ft, no tension factor
+  EXPECT_DOUBLE_EQ(a->seg.seg_max_unit_friction(4), 1.0);
+  // 0.643078 x 3^2 / 2 x P = 18.18258 kips at 3 ft; + 1.0 x P = 24.46576 at 4 ft
+  EXPECT_NEAR(w.node_side_resistance(4), 18.18258, 1e-4);
+  EXPECT_NEAR(w.node_side_resistance(5), 24.46576, 1e-4);
+  EXPECT_NEAR(a->locals.api_increment_cap(5), 6.28318, 1e-5);
+  // no reduced sums, no load-transfer or remolded copies
+  for (int j = 1; j <= 5; ++j) {
+    EXPECT_EQ(a->results.transfer_side_resistance(j, kFlagApi), -1.0) << j;
+    EXPECT_EQ(w.node_side_resistance_reduced(j), -1.0) << j;
+  }
+  EXPECT_EQ(a->results.remolded_unit_friction_by_method(5, kIndexApi).top, -1.0);
+}
+
 }  // namespace
 }  // namespace doran

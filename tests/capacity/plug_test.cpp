@@ -318,5 +318,77 @@ TEST(SoilPlug, OpenPipeCoresThenPlugsAlongThePenetration) {
   EXPECT_NEAR(a->tip.plug_length(7), 5.0 + extra / per_ft, 1e-9);
 }
 
+TEST(CoringTip, SumOfAnnulusForceAndInsideFriction) {
+  struct Case {
+    const char* name;
+    int plug_option;
+    int sublayers;
+    Ends first, second;  // coring tip force of sublayers 1 and 2
+  };
+  // annulus {1, 2} {2, 3} kips, inside friction {0, 4} {4, 8} kips
+  const Case cases[] = {
+      {"plug computed", 0, 2, {1.0, 6.0}, {6.0, 11.0}},
+      {"unplugged: the annulus force alone", 2, 2, {1.0, 2.0}, {2.0, 3.0}},
+      {"no sublayer: nothing written", 2, 0, {-1.0, -1.0}, {-1.0, -1.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto a = sand_profile(2);
+    a->seg.n_segments = c.sublayers;
+    a->options.plug_option = c.plug_option;
+    TipWork& w = a->tip_work;
+    w.annulus_bearing_force(1) = {1.0, 2.0};
+    w.annulus_bearing_force(2) = {2.0, 3.0};
+    w.plug_friction_cum(1) = {0.0, 4.0};
+    w.plug_friction_cum(2) = {4.0, 8.0};
+    w.coring_tip_force(1) = w.coring_tip_force(2) = {-1.0, -1.0};
+    sum_coring_tip_force(*a);
+    EXPECT_EQ(w.coring_tip_force(1).top, c.first.top);
+    EXPECT_EQ(w.coring_tip_force(1).bottom, c.first.bottom);
+    EXPECT_EQ(w.coring_tip_force(2).top, c.second.top);
+    EXPECT_EQ(w.coring_tip_force(2).bottom, c.second.bottom);
+    // the unplugged pile has its inside friction cleared
+    EXPECT_EQ(w.plug_friction_cum(2).bottom, c.plug_option == 2 && c.sublayers > 0 ? 0.0 : 8.0);
+  }
+}
+
+TEST(CoringTip, CarriedToTheNodesAsOneSum) {
+  // Four 1 ft sublayers, nodes every 1 ft to 3 ft, LEE 1.5 ft. Annulus force
+  // 5 + z kips and inside friction 2 z kips down to depth z, so the coring
+  // tip force is 5 + 3 z. At the nodes: B = 5, 8, 11, 14; the inside
+  // friction down to z - LEE (below the surface only from 2 ft on):
+  // C = 0, 0, 1, 3; V = B - C = 5, 8, 10, 11.
+  auto a = sand_profile(4);
+  a->pile.pile_length = 3.0;
+  a->pile.enhanced_end_length = 1.5;
+  TipWork& w = a->tip_work;
+  for (int i = 1; i <= 4; ++i) {
+    w.plug_friction_cum(i) = {2.0 * (i - 1), 2.0 * i};
+    w.coring_tip_force(i) = {5.0 + 3.0 * (i - 1), 5.0 + 3.0 * i};
+  }
+  for (int j = 1; j <= 4; ++j) {
+    w.plug_friction_at_node(j) = w.plug_friction_over_lee(j) = w.node_annulus_force(j) = -1.0;
+    w.plug_friction_mobilised(j) = a->tip.plug_length(j) = -1.0;
+  }
+
+  interpolate_coring_tip_to_nodes(*a);
+
+  const double value[] = {5.0, 8.0, 10.0, 11.0};
+  const double increment[] = {5.0, 3.0, 2.0, 1.0};  // the annulus force's growth included
+  for (int j = 1; j <= 4; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_DOUBLE_EQ(w.coring_node_depth(j), j - 1.0);
+    EXPECT_DOUBLE_EQ(w.coring_tip_value(j), value[j - 1]);
+    EXPECT_DOUBLE_EQ(w.plug_friction_above_lee(j), value[j - 1]);
+    EXPECT_DOUBLE_EQ(w.plug_friction_increment(j), increment[j - 1]);
+    EXPECT_EQ(w.plug_friction_mobilised(j), j == 1 ? 5.0 : 0.0);
+    // not written by this form
+    EXPECT_EQ(w.plug_friction_at_node(j), -1.0);
+    EXPECT_EQ(w.plug_friction_over_lee(j), -1.0);
+    EXPECT_EQ(w.node_annulus_force(j), -1.0);
+    EXPECT_EQ(a->tip.plug_length(j), -1.0);
+  }
+}
+
 }  // namespace
 }  // namespace doran

@@ -33,12 +33,61 @@ InputDeck english_sand_deck() {
 //   end bearing Nq = 20 (estimated from delta 25) x sigma'v, A = 0.7853975 x 4
 //   = 3.14159 ft2, averaged over 6 ft: node at 0 ft 1.8 ksf x A = 5.65,
 //   10 ft 24 ksf x A = 75.40, 20 ft 48 ksf x A = 150.80 kips.
+// Ahead of the table, from the plug condition on: the soil tables of the
+// echo (Nq left at 0 shows the API 20 for delta 25 with "**"; limits not
+// given show 0.10E+08 with "*") and the results banner.
 TEST(CapacityReport, EnglishSandApiTable) {
   TempDir dir;
   write_run_files(dir, english_sand_deck());
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+          PLUGGED/UNPLUGGED CONDITIONS : |
+          Internal Pile Plug Calculated by Program
+
+
+
+          SOIL INFORMATIONS :
+
+                                                               |
+
+                            LATERAL    EFFECTIVE    FRICTION   BEARING
+                    SOIL    EARTH      UNIT         ANGLE      CAPACITY
+           DEPTH    TYPE    PRESSURE   WEIGHT       DEGREES    FACTOR
+            FT.                        LB/FT^3
+             0.00   SAND      0.80       120.00        30.00     20.00**
+            30.00   SAND      0.80       120.00        30.00     20.00**
+
+          ** VALUE ESTIMATED BY THE PROGRAM BASED ON FRICTION ANGLE
+
+
+
+          MAXIMUM   MAXIMUM   UNDISTURB  REMOLDED |
+          UNIT      UNIT      SHEAR      SHEAR     BLOW   UNIT SKIN  UNIT END
+          FRICTION  BEARING   STRENGTH   STRENGTH  COUNT  FRICTION   BEARING
+            KSF       KSF        KSF       KSF               KSF       KSF
+          0.10E+08* 0.10E+08*       0.00      0.00   0.00       0.00      0.00
+          0.10E+08* 0.10E+08*       0.00      0.00   0.00       0.00      0.00
+
+          * MAXIMUM UNIT FRICTION AND/OR MAXIMUM UNIT BEARING |
+            WERE SET TO BE 0.10E+08 BECAUSE THE USER DOES NOT |
+            PLAN TO LIMIT THE COMPUTED DATA.
+
+
+
+                   LRFD FACTOR  LRFD FACTOR    |
+                    ON UNIT      ON UNIT       |
+           DEPTH    FRICTION     BEARING   |
+            FT.
+             0.00    1.000       1.000
+            30.00    1.000       1.000
+
+
+
+1
+          **********************
+          * COMPUTATION RESULT *
+          **********************
 
 
 
