@@ -83,7 +83,9 @@ void compute_lambda_side_resistance(Analysis& a) {
   }
 
   set_vertical_node_depths(a, n);
-  for (int j = 1; j <= n; ++j) l.lambda_node_max_friction(j) = seg.seg_max_unit_friction(own_sublayer(seg, j));
+  for (int j = 1; j <= n; ++j) {
+    l.lambda_node_max_friction(j) = seg.seg_max_unit_friction(own_sublayer(seg, j));
+  }
 
   // Stress at each node and the means from the ground surface to it.
   for (int j = 1; j <= n; ++j) {
@@ -147,8 +149,8 @@ void compute_lambda_side_resistance(Analysis& a) {
     // pi2 = 0: no depth or no strength above the node. A pile without
     // cross-section area or modulus makes pi2 infinite below the surface,
     // which leaves lambda at its lower limit.
-    const double lambda =
-        stiffness_part == 0.0 || pi2 == 0.0 ? 0.0 : revised_lambda(pi2, mean_strength / mean_stress);
+    const bool no_stiffness_term = stiffness_part == 0.0 || pi2 == 0.0;
+    const double lambda = no_stiffness_term ? 0.0 : revised_lambda(pi2, mean_strength / mean_stress);
     const double qs = lambda * (mean_stress + 2.0 * mean_strength) * perimeter * d;
 
     // The chain is 0 above node 1.

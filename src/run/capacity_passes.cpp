@@ -82,7 +82,8 @@ void run_user_method(Analysis& a, const PassRoutines& r) {
     a.results.user_side_copy(i) = c.current_side_resistance(i);
     a.results.transfer_side_resistance(i, kFlagUser) = c.current_side_resistance(i);
     a.results.user_tip_copy(i) = c.current_tip_resistance(i);
-    a.results.method_unit_friction(i, kFlagUser) = a.seg.seg_user_unit_friction(own_sublayer(a.seg, i));
+    a.results.method_unit_friction(i, kFlagUser) =
+        a.seg.seg_user_unit_friction(own_sublayer(a.seg, i));
   }
   if (a.options.computation_pass == 1 && a.options.method_flags(kFlagUser) == 1) {
     r.write_capacity_table(a, kFlagUser);

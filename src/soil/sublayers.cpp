@@ -94,9 +94,11 @@ void build_sublayer_profile(Analysis& a) {
     seg.seg_tomlinson_case(k) = b12;
     // User units: the unit friction reduced in tension (the unit bearing
     // never: in tension the tip is the self weight); English psf to ksf.
-    const double user_factor = a.options.loading_type == 1 ? a.options.tension_friction_factor : 1.0;
-    seg.seg_user_unit_friction(k) = english ? user_friction * user_factor / 1000.0 : user_friction * user_factor;
-    seg.seg_user_unit_bearing(k) = english ? user_bearing / 1000.0 : user_bearing;
+    const double user_factor =
+        a.options.loading_type == 1 ? a.options.tension_friction_factor : 1.0;
+    const double to_stress = english ? 1000.0 : 1.0;
+    seg.seg_user_unit_friction(k) = user_friction * user_factor / to_stress;
+    seg.seg_user_unit_bearing(k) = user_bearing / to_stress;
 
     top = seg.seg_bottom_depth(k);
   }

@@ -100,8 +100,8 @@ TEST(LambdaSideResistance, AFallingResistanceCarriesThePreviousUnitFriction) {
   ASSERT_GT(r.lambda_unit_friction(26), 0.0);
   for (int j : {27, 28}) {
     EXPECT_EQ(r.lambda_unit_friction(j), r.lambda_unit_friction(26)) << j;
-    EXPECT_NEAR(r.lambda_side_resistance(j), r.lambda_side_resistance(j - 1) + r.lambda_unit_friction(26) * kP,
-                1e-12) << j;
+    const double carried = r.lambda_side_resistance(j - 1) + r.lambda_unit_friction(26) * kP;
+    EXPECT_NEAR(r.lambda_side_resistance(j), carried, 1e-12) << j;
   }
 }
 

@@ -75,7 +75,9 @@ TEST(UserUnits, TipAreaByPlugOptionAndGivenArea) {
     a->options.plug_option = c.plug_option;
     for (int k = 1; k <= 3; ++k) a->seg.seg_user_unit_bearing(k) = 1.0;
     compute_user_unit_resistance(*a);
-    for (int j = 1; j <= 3; ++j) EXPECT_NEAR(a->tables.current_tip_resistance(j), c.area, 1e-6) << j;
+    for (int j = 1; j <= 3; ++j) {
+      EXPECT_NEAR(a->tables.current_tip_resistance(j), c.area, 1e-6) << j;
+    }
   }
 }
 

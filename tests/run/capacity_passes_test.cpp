@@ -218,7 +218,8 @@ TEST(CapacityPasses, UserUnitsRunOnceWhenASublayerCarriesAValue) {
     a->seg.seg_user_unit_bearing(c.sublayer) = c.bearing;
     Recorder r;
     run_capacity_passes(*a, r.routines());
-    const std::vector<std::string> after_header(r.calls.begin() + 7, r.calls.begin() + 7 + c.calls.size());
+    const auto from = r.calls.begin() + 7;  // after the header
+    const std::vector<std::string> after_header(from, from + c.calls.size());
     EXPECT_EQ(after_header, c.calls) << c.loading << " " << c.flag5 << " " << c.sublayer;
     EXPECT_EQ(std::count(r.calls.begin(), r.calls.end(), "user"), c.calls == none ? 0 : 1);
     EXPECT_EQ(a->passes.user_method_done, c.calls == none ? 0 : 1);
