@@ -267,6 +267,17 @@ struct MethodLocals {
   Table<double, kMaxNodes> fugro_increment_cap;
   Table<double, kMaxNodes> uwa_node_max_friction;
   Table<double, kMaxNodes> uwa_increment_cap;
+  // Revised Lambda: strength term and the stress and strength integrals of
+  // each sublayer; maximum unit friction, stress, strength term and the
+  // means from the ground surface at each node.
+  Table<double, kMaxSublayers> lambda_strength_term;
+  Table<double, kMaxSublayers> lambda_stress_x_thickness;
+  Table<double, kMaxSublayers> lambda_strength_x_thickness;
+  Table<double, kMaxNodes> lambda_node_max_friction;
+  Table<double, kMaxNodes> lambda_node_stress;
+  Table<double, kMaxNodes> lambda_node_strength;
+  Table<double, kMaxNodes> lambda_mean_stress;
+  Table<double, kMaxNodes> lambda_mean_strength;
 };
 
 struct TipResults {

@@ -1,8 +1,10 @@
 #include "run/capacity_passes.hpp"
 
 #include "capacity/api.hpp"
+#include "capacity/lambda.hpp"
 #include "capacity/plug.hpp"
 #include "capacity/usace.hpp"
+#include "capacity/user_units.hpp"
 #include "model/analysis.hpp"
 #include "report/capacity_tables.hpp"
 #include "soil/effective_stress.hpp"
@@ -56,6 +58,39 @@ void run_table_method(Analysis& a, const PassRoutines& r, int method_index, int 
   if (a.options.method_flags(flag) == 1) r.write_capacity_table(a, flag);
 }
 
+// The user's own load-transfer units, once per run and only when some
+// sublayer carries a unit friction or unit bearing: side resistance and tip
+// (the self weight in tension), the tip factored for the table, the table
+// and the profiles kept for unit load transfers.
+void run_user_method(Analysis& a, const PassRoutines& r) {
+  if (a.passes.user_method_done != 0) return;
+  bool user_values = false;
+  for (int k = 1; k <= a.seg.n_segments && !user_values; ++k) {
+    user_values = a.seg.seg_user_unit_friction(k) != 0.0 || a.seg.seg_user_unit_bearing(k) != 0.0;
+  }
+  if (!user_values) return;
+  r.compute_user_unit_resistance(a);
+  if (a.options.loading_type == 1) run_tip(a, r, kIndexUser);
+  // The routine leaves vertical depths; its table prints the penetration.
+  r.reset_node_depths(a);
+  CapacityTables& c = a.tables;
+  const int n = a.nodes.penetration_point_count;
+  for (int i = 1; i <= n; ++i) {
+    a.passes.unfactored_tip(i, kFlagUser) = c.current_tip_resistance(i);
+    c.current_tip_resistance(i) *= node_bearing_factor(a, i);
+    c.user_total_capacity(i) = c.current_tip_resistance(i) + c.current_side_resistance(i);
+    a.results.user_side_copy(i) = c.current_side_resistance(i);
+    a.results.transfer_side_resistance(i, kFlagUser) = c.current_side_resistance(i);
+    a.results.user_tip_copy(i) = c.current_tip_resistance(i);
+    a.results.method_unit_friction(i, kFlagUser) =
+        a.seg.seg_user_unit_friction(own_sublayer(a.seg, i));
+  }
+  if (a.options.computation_pass == 1 && a.options.method_flags(kFlagUser) == 1) {
+    r.write_capacity_table(a, kFlagUser);
+  }
+  a.passes.user_method_done = 1;
+}
+
 void run_pass(Analysis& a, const PassRoutines& r) {
   const bool first_pass = a.options.computation_pass == 1;
   r.build_sublayer_profile(a);
@@ -70,10 +105,15 @@ void run_pass(Analysis& a, const PassRoutines& r) {
   if (first_pass) {
     a.passes.printed_method_count = count_printed_methods(a.options);
     r.write_plot_file_header(a);
+    // The sublayers of pass 2 are those of pass 1: the user's units run in
+    // pass 1 or not at all.
+    run_user_method(a, r);
 
     r.compute_usace_side_resistance(a);
     run_tip(a, r, kIndexUsace);
     r.reset_node_depths(a);
+    r.compute_lambda_side_resistance(a);
+    run_tip(a, r, kIndexLambda);
   }
 
   factor_tip_capacities(a);
@@ -81,6 +121,7 @@ void run_pass(Analysis& a, const PassRoutines& r) {
   if (first_pass) {
     r.reset_node_depths(a);
     if (a.options.method_flags(kFlagUsace) == 1) r.write_capacity_table(a, kFlagUsace);
+    if (a.options.method_flags(kFlagLambda) == 1) r.write_capacity_table(a, kFlagLambda);
     return;
   }
 
@@ -101,6 +142,8 @@ PassRoutines default_pass_routines() {
   r.reset_node_depths = reset_node_depths;
   r.write_plot_file_header = write_plot_file_header;
   r.compute_usace_side_resistance = compute_usace_side_resistance;
+  r.compute_lambda_side_resistance = compute_lambda_side_resistance;
+  r.compute_user_unit_resistance = compute_user_unit_resistance;
   r.compute_api_side_resistance = compute_api_side_resistance;
   r.write_capacity_table = write_capacity_table;
   return r;

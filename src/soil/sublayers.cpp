@@ -92,14 +92,13 @@ void build_sublayer_profile(Analysis& a) {
     const double b12 = at(soil.soil_tip_critical_movement);
     seg.seg_tip_critical_movement(k) = b12;
     seg.seg_tomlinson_case(k) = b12;
-    if (english) {
-      // psf to ksf, with the tension reduction whatever the loading type
-      seg.seg_user_unit_friction(k) = user_friction * a.options.tension_friction_factor / 1000.0;
-      seg.seg_user_unit_bearing(k) = user_bearing * a.options.tension_friction_factor / 1000.0;
-    } else {
-      seg.seg_user_unit_friction(k) = user_friction;
-      seg.seg_user_unit_bearing(k) = user_bearing;
-    }
+    // User units: the unit friction reduced in tension (the unit bearing
+    // never: in tension the tip is the self weight); English psf to ksf.
+    const double user_factor =
+        a.options.loading_type == 1 ? a.options.tension_friction_factor : 1.0;
+    const double to_stress = english ? 1000.0 : 1.0;
+    seg.seg_user_unit_friction(k) = user_friction * user_factor / to_stress;
+    seg.seg_user_unit_bearing(k) = user_bearing / to_stress;
 
     top = seg.seg_bottom_depth(k);
   }

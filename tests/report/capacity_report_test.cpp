@@ -174,5 +174,173 @@ TEST(CapacityReport, EnglishTensionWithBatterShowsSelfWeightAndDepth) {
     20.00      44.3       2.5       46.8      0.705)"));
 }
 
+// SI sand, 18.85 kN/m3, K 0.8, phi 30, down to 15 m; a closed 610 mm pipe
+// (ID 584 mm, E 200000000 kPa) 10 m long without stickup, DZ 0.5 m, rows
+// every 5 m, Revised Lambda for unit load transfers, no method selected.
+InputDeck si_sand_deck() {
+  InputDeck deck;
+  deck.record4 = "2 10 2 1";
+  deck.record5 = "0 0 610 584 200000000 10 0";
+  deck.record7 = "0 0.5 1 0 3 0 0";
+  deck.record8 = "0 0 0 0 0 0 0 0 0";
+  deck.record9 = "15 0";
+  deck.soil = {{"0 1 0.8 18.85 30 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"},
+               {"15 1 0.8 18.85 30 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"}};
+  return deck;
+}
+
+// Revised Lambda on the English sand: sigma'm = 0.06 z ksf, su_m = 0.8 tan 30
+// sigma'm, A = 0.7853975 x (24^2 - 23^2) = 36.914 in2; at 10 ft pi2 =
+// 3141.59 x 24 x 100 x 0.27713 / (36.914 x 29e6 x 0.1) = 0.019519, lambda =
+// 0.232 - 0.032 ln(pi2) = 0.35796, Qs = 0.35796 x (0.6 + 0.55426) x 6.28318
+// x 10 = 25.96 kips; at 20 ft lambda 0.29142, Qs = 84.54 kips. The tip is
+// that of API RP 2A (5.7, 75.4, 150.8 kips, see above). Unit friction by
+// differences: (25.961 - 21.623) / 6.28318 = 0.690 ksf at 10 ft, (84.540 -
+// 77.587) / 6.28318 = 1.107 at 20 ft.
+TEST(CapacityReport, EnglishSandLambdaTable) {
+  TempDir dir;
+  InputDeck deck = english_sand_deck();
+  deck.record7 = "0 1 1 0 3 0 0";
+  deck.record8 = "0 0 1 0 0 0 0 0 0";
+  write_run_files(dir, deck);
+  const ProcessResult run = run_host(dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+
+
+
+                            **********************
+                            *  LAMBDA 2 METHOD   *
+                            **********************
+
+             PILE          SKIN          END       ULTIMATE
+          PENETRATION   FRICTION       BEARING     CAPACITY
+              FT.          KIP           KIP          KIP
+              0.00           0.0           5.7          5.7
+             10.00          26.0          75.4        101.4
+             20.00          84.5         150.8        235.3)")))
+      << dir.read("pile.out");
+  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+            1           3           1           3
+     0.00       0.0       5.7        5.7      0.000
+    10.00      26.0      75.4      101.4      0.690
+    20.00      84.5     150.8      235.3      1.107)"));
+}
+
+// Revised Lambda on the SI sand in tension with a factor of 0.7: A = 0.7853975
+// x (610^2 - 584^2) = 24382 mm2; at 5 m pi2 = 3141590 x 610 x 25 x 21.766 /
+// (24382 x 2e8 x 2.54) = 0.084192, lambda 0.31119, Qs = 0.31119 x (47.125 +
+// 43.532) x 1.91637 x 5 = 270.32 kN, x 0.7 = 189.2; at 10 m Qs = 850.06 kN,
+// x 0.7 = 595.0. Self weight of the closed steel section, 0.024382 m2 x
+// 76.97263 kN/m3 x z (no water table): 9.4 kN at 5 m, 18.8 at 10 m. Unit
+// friction 0.7 x 46.175 = 32.322 kPa at 5 m, 0.7 x 70.383 = 49.268 at 10 m.
+TEST(CapacityReport, SiSandLambdaTableInTension) {
+  TempDir dir;
+  InputDeck deck = si_sand_deck();
+  deck.record8 = "0 0 1 0 0 0 0 0 0";
+  deck.record12 = "1 0.7";
+  write_run_files(dir, deck);
+  const ProcessResult run = run_host(dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+
+
+
+                            **********************
+                            *  LAMBDA 2 METHOD   *
+                            **********************
+
+             PILE          SKIN          SELF      ULTIMATE
+          PENETRATION   FRICTION        WEIGHT     CAPACITY
+              M.           KN.           KN.          KN.
+              0.00           0.0           0.0          0.0
+              5.00         189.2           9.4        198.6
+             10.00         595.0          18.8        613.8)")))
+      << dir.read("pile.out");
+  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+            1           3           2           3
+     0.00       0.0       0.0        0.0      0.000
+     5.00     189.2       9.4      198.6     32.322
+    10.00     595.0      18.8      613.8     49.268)"));
+}
+
+// The general method on the SI sand: user unit friction 20 kPa at the
+// surface to 50 kPa at 15 m (20 + (k - 0.5) kPa in sublayer k), unit bearing
+// 3000 kPa, bearing factor 0.5. Node j takes sublayer j - 1: side at 5 m =
+// (10 x 20 + 50) x 0.5 m x 1.91637 m = 239.5 kN, at 10 m (20 x 20 + 200) x
+// 0.5 x 1.91637 = 574.9 kN; tip 3000 x 0.7853975 x 0.61^2 x 0.5 = 438.4 kN.
+// The plot rows carry the unit friction of sublayer j: 20.5, 30.5, 40.5 kPa.
+TEST(CapacityReport, SiGeneralMethodTable) {
+  TempDir dir;
+  InputDeck deck = si_sand_deck();
+  deck.record7 = "0 0.5 1 0 5 0 0";
+  deck.record8 = "0 0 0 0 1 0 0 0 0";
+  deck.soil = {{"0 1 0.8 18.85 30 0", "0 0 0 0 0 0 0 20 3000 1 0.5 0 0 0"},
+               {"15 1 0.8 18.85 30 0", "0 0 0 0 0 0 0 50 3000 1 0.5 0 0 0"}};
+  write_run_files(dir, deck);
+  const ProcessResult run = run_host(dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+
+
+
+                             ******************
+                             * GENERAL METHOD *
+                             ******************
+
+             PILE          SKIN          END       ULTIMATE
+          PENETRATION   FRICTION       BEARING     CAPACITY
+              M.           KN.           KN.          KN.
+              0.00           0.0         438.4        438.4
+              5.00         239.5         438.4        677.9
+             10.00         574.9         438.4       1013.3)")))
+      << dir.read("pile.out");
+  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+            1           3           2           5
+     0.00       0.0     438.4      438.4     20.500
+     5.00     239.5     438.4      677.9     30.500
+    10.00     574.9     438.4     1013.3     40.500)"));
+}
+
+// The general method on the English sand in tension with a factor of 0.8
+// and a batter of 10 degrees: user unit friction 1000 psf, reduced to 0.8
+// ksf, over 1 ft along the pile per node: 0.8 x 6.28318 x 10 = 50.3 kips at
+// 10 ft, 100.5 at 20 ft; the self weight of the earlier tension test (1.2,
+// 2.5 kips) replaces the user's bearing. The first column is the length
+// along the pile, the second the vertical depth.
+TEST(CapacityReport, EnglishGeneralMethodTableInTensionWithBatter) {
+  TempDir dir;
+  InputDeck deck = english_sand_deck();
+  deck.record6 = "0 0 10";
+  deck.record7 = "0 1 1 0 5 0 0";
+  deck.record8 = "0 0 0 0 1 0 0 0 0";
+  deck.record12 = "1 0.8";
+  deck.soil = {{"0 1 0.8 120 30 0", "0 0 0 0 0 0 0 1000 40000 1 1 0 0 0"},
+               {"30 1 0.8 120 30 0", "0 0 0 0 0 0 0 1000 40000 1 1 0 0 0"}};
+  write_run_files(dir, deck);
+  const ProcessResult run = run_host(dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+
+
+
+                             ******************
+                             * GENERAL METHOD *
+                             ******************
+
+          PILE LENGTH      DEPTH         SKIN          SELF      ULTIMATE
+          BELOW GND.    BELOW GND.    FRICTION        WEIGHT     CAPACITY
+              FT.          FT.          KIP           KIP          KIP
+              0.00         0.00           0.0           0.0          0.0
+             10.00         9.85          50.3           1.2         51.5
+             20.00        19.70         100.5           2.5        103.0)")))
+      << dir.read("pile.out");
+  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+            1           3           1           5
+     0.00       0.0       0.0        0.0      0.800
+    10.00      50.3       1.2       51.5      0.800
+    20.00     100.5       2.5      103.0      0.800)"));
+}
+
 }  // namespace
 }  // namespace doran::test

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,9 @@ namespace {
 
 // Stand-ins for the routines of the passes that record each call and leave
 // simple values: every tip call puts 10 x method_index kips at every node
-// (into the kept FHWA and USACE columns too, as the tip step does), every
-// side routine 1 kip per node of penetration.
+// (into the kept FHWA, USACE and user columns too, as the tip step does),
+// every side routine 1 kip per node of penetration (Revised Lambda 3 kips
+// and 0.3 ksf, the user's units 5 kips and a tip of 7 kips).
 struct Recorder {
   std::vector<std::string> calls;
   std::vector<std::vector<double>> table_tips;  // tip column of each table written
@@ -34,6 +36,7 @@ struct Recorder {
         a.tip.tip_capacity(i) = 10.0 * m;
         if (m == kIndexFhwa) a.tip.fhwa_tip_capacity(i) = 10.0 * m;
         if (m == kIndexUsace) a.tip.usace_tip_capacity(i) = 10.0 * m;
+        if (m == kIndexUser) a.tables.current_tip_resistance(i) = 10.0 * m;
       }
     };
     r.build_node_grid = [this](Analysis& a) {
@@ -61,11 +64,28 @@ struct Recorder {
       calls.push_back("api");
       side(a, kFlagApi);
     };
+    r.compute_lambda_side_resistance = [this](Analysis& a) {
+      calls.push_back("lambda");
+      for (int j = 1; j <= nodes; ++j) {
+        a.results.lambda_side_resistance(j) = 3.0 * (j - 1);
+        a.results.lambda_unit_friction(j) = 0.3;
+        a.results.transfer_side_resistance(j, kFlagLambda) = 3.0 * (j - 1);
+      }
+    };
+    r.compute_user_unit_resistance = [this](Analysis& a) {
+      calls.push_back("user");
+      for (int j = 1; j <= nodes; ++j) {
+        a.tables.current_side_resistance(j) = 5.0 * (j - 1);
+        a.tables.current_tip_resistance(j) = 7.0;
+      }
+    };
     r.write_capacity_table = [this](Analysis& a, int flag) {
       calls.push_back("table " + std::to_string(flag));
       std::vector<double> tips;
       for (int i = 1; i <= nodes; ++i) {
-        tips.push_back(flag == kFlagUsace ? a.tip.usace_tip_capacity(i) : a.tip.tip_capacity(i));
+        tips.push_back(flag == kFlagUsace  ? a.tip.usace_tip_capacity(i)
+                       : flag == kFlagUser ? a.tables.current_tip_resistance(i)
+                                           : a.tip.tip_capacity(i));
       }
       table_tips.push_back(tips);
     };
@@ -83,15 +103,16 @@ std::unique_ptr<Analysis> analysis_with_flags(std::vector<int> flags, int cpt_sw
 }
 
 // Pass 1: sublayers and stresses, the three toe-and-plug calls, the node
-// grid, the plot-file header, USACE with its tip, the factoring and the
-// USACE table; pass 2: the same start, then API RP 2A with its tip and table.
+// grid, the plot-file header, USACE and Revised Lambda with their tips, the
+// factoring and the tables; pass 2: the same start, then API RP 2A with its
+// tip and table.
 TEST(CapacityPasses, OrderOfCalls) {
-  auto a = analysis_with_flags({0, 1, 0, 1, 0, 0, 0, 0, 0});
+  auto a = analysis_with_flags({0, 1, 1, 1, 0, 0, 0, 0, 0});
   Recorder r;
   run_capacity_passes(*a, r.routines());
   const std::vector<std::string> expected = {
-      "sublayers", "stress", "tip 1", "tip 2", "tip 3", "nodes", "header 2",
-      "usace",     "tip 2",  "reset", "reset", "table 2",
+      "sublayers", "stress", "tip 1", "tip 2", "tip 3", "nodes", "header 3",
+      "usace",     "tip 2",  "reset", "lambda", "tip 3", "reset", "table 2", "table 3",
       "sublayers", "stress", "tip 1", "tip 2", "tip 3", "nodes",
       "api",       "tip 4",  "reset", "table 4",
   };
@@ -123,7 +144,7 @@ TEST(CapacityPasses, PrintedMethodCountAndTablesFollowTheFlags) {
     EXPECT_EQ(r.calls[6], c.header);
     int tables = 0;
     for (const std::string& call : r.calls) tables += call.rfind("table", 0) == 0;
-    EXPECT_EQ(tables, c.flags[1] + c.flags[3]) << c.header;  // USACE and API are built
+    EXPECT_EQ(tables, c.flags[1] + c.flags[2] + c.flags[3]) << c.header;  // USACE, Lambda, API
   }
 }
 
@@ -169,6 +190,80 @@ TEST(CapacityPasses, ProfilesOfMethodsNotComputedAreZero) {
   // The API profile is the one handed on.
   EXPECT_EQ(a->work.node_side_resistance(3), 2.0);
   EXPECT_EQ(a->tip.tip_capacity(3), 40.0);
+}
+
+// The user's units run once, in pass 1 right after the plot-file header, as
+// soon as one sublayer carries a nonzero (also negative) unit friction or
+// bearing: the tip step only in tension, the node depths back to the
+// penetration before the table, the table only with flag 5.
+TEST(CapacityPasses, UserUnitsRunOnceWhenASublayerCarriesAValue) {
+  struct Case {
+    int loading, flag5;
+    int sublayer;
+    double friction, bearing;
+    std::vector<std::string> calls;  // after the header
+  };
+  const std::vector<std::string> none = {"usace"};
+  const Case cases[] = {
+      {0, 1, 4, 0.5, 0.0, {"user", "reset", "table 5", "usace"}},
+      {0, 1, 1, 0.0, -2.0, {"user", "reset", "table 5", "usace"}},
+      {1, 1, 2, 0.5, 0.0, {"user", "tip 9", "reset", "table 5", "usace"}},
+      {0, 0, 4, 0.5, 0.0, {"user", "reset", "usace"}},
+      {0, 1, 4, 0.0, 0.0, none},  // flag 5 alone computes nothing
+  };
+  for (const Case& c : cases) {
+    auto a = analysis_with_flags({0, 0, 0, 0, c.flag5, 0, 0, 0, 0});
+    a->options.loading_type = c.loading;
+    a->seg.seg_user_unit_friction(c.sublayer) = c.friction;
+    a->seg.seg_user_unit_bearing(c.sublayer) = c.bearing;
+    Recorder r;
+    run_capacity_passes(*a, r.routines());
+    const auto from = r.calls.begin() + 7;  // after the header
+    const std::vector<std::string> after_header(from, from + c.calls.size());
+    EXPECT_EQ(after_header, c.calls) << c.loading << " " << c.flag5 << " " << c.sublayer;
+    EXPECT_EQ(std::count(r.calls.begin(), r.calls.end(), "user"), c.calls == none ? 0 : 1);
+    EXPECT_EQ(a->passes.user_method_done, c.calls == none ? 0 : 1);
+  }
+}
+
+// The profiles of the user's units and of Revised Lambda reach the
+// load-settlement analysis: the tables show the tip times the bearing factor
+// (0.5 at node 2), the hand-off the tip before it; the unit friction of the
+// user's units is that of the sublayer with the node's number.
+TEST(CapacityPasses, UserUnitsAndLambdaHandOff) {
+  struct Case {
+    int method, loading;
+    double tip;                // stand-in tip before the factor
+    double side_per_node;      // stand-in side resistance per node
+    double unit_friction;
+  };
+  const Case cases[] = {
+      {kFlagUser, 0, 7.0, 5.0, 0.6},   // the routine's own tip
+      {kFlagUser, 1, 90.0, 5.0, 0.6},  // tension: the self weight of the tip step (index 9)
+      {kFlagLambda, 0, 30.0, 3.0, 0.3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.method << " " << c.loading);
+    auto a = analysis_with_flags({0, 0, 1, 0, 1, 0, 0, 0, 0});
+    a->options.load_transfer_method = c.method;
+    a->options.loading_type = c.loading;
+    a->seg.seg_bearing_factor(2) = 0.5;
+    for (int k = 1; k <= 4; ++k) a->seg.seg_user_unit_friction(k) = 0.6;
+    Recorder r;
+    run_capacity_passes(*a, r.routines());
+    ASSERT_EQ(r.table_tips.size(), 2u);  // general method, then Revised Lambda
+    const std::vector<double>& table = r.table_tips[c.method == kFlagUser ? 0 : 1];
+    EXPECT_EQ(table, (std::vector<double>{c.tip, c.tip / 2, c.tip, c.tip}));
+    for (int i = 1; i <= 4; ++i) {
+      EXPECT_EQ(a->tip.tip_capacity(i), c.tip) << i;
+      EXPECT_EQ(a->work.node_side_resistance(i), c.side_per_node * (i - 1)) << i;
+      EXPECT_EQ(a->work.node_limited_unit_friction(i), c.unit_friction) << i;
+    }
+    // the general method's ultimate capacity: side plus the factored tip
+    const double user_tip = c.method == kFlagUser ? c.tip : 7.0;
+    EXPECT_EQ(a->tables.user_total_capacity(2), 5.0 + user_tip / 2);
+    EXPECT_EQ(a->results.transfer_side_resistance(3, kFlagUser), 10.0);
+  }
 }
 
 }  // namespace

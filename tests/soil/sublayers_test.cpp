@@ -199,16 +199,19 @@ TEST(SublayerProfile, AZeroEarthPressureCoefficientIsAssumed08) {
   EXPECT_EQ(a->seg.seg_earth_pressure_coeff(6), -1.0);   // 1.5 - 1 x 2.5
 }
 
-TEST(SublayerProfile, EnglishUserUnitsBecomeKsfWithTheTensionFactor) {
+// The user unit friction carries the tension factor in tension only, in
+// both unit systems; the user unit bearing never does. English psf become ksf.
+TEST(SublayerProfile, UserUnitsTakeTheTensionFactorOnTheFrictionInTensionOnly) {
   struct Case {
     int unit_system;
     int loading_type;
-    double expected;
+    double friction, bearing;
     const char* why;
   };
-  for (const Case c : {Case{1, 1, 1.4, "English tension: 2000 psf x 0.7 / 1000"},
-                       Case{1, 0, 1.4, "English compression: the factor applies all the same"},
-                       Case{2, 1, 2000.0, "SI: kPa as given, no factor"}}) {
+  for (const Case c : {Case{1, 1, 1.4, 2.0, "English tension: 2000 psf x 0.7 / 1000"},
+                       Case{1, 0, 2.0, 2.0, "English compression: 2000 psf / 1000"},
+                       Case{2, 1, 1400.0, 2000.0, "SI tension: 2000 kPa x 0.7"},
+                       Case{2, 0, 2000.0, 2000.0, "SI compression: kPa as given"}}) {
     auto a = make_run(c.unit_system, 1.0, 10.0, 5.0);
     a->options.loading_type = c.loading_type;
     a->options.tension_friction_factor = 0.7;
@@ -218,8 +221,8 @@ TEST(SublayerProfile, EnglishUserUnitsBecomeKsfWithTheTensionFactor) {
       a->soil.soil_user_unit_bearing(i) = 2000.0;
     }
     build(*a);
-    EXPECT_NEAR(a->seg.seg_user_unit_friction(3), c.expected, 1e-12) << c.why;
-    EXPECT_NEAR(a->seg.seg_user_unit_bearing(3), c.expected, 1e-12) << c.why;
+    EXPECT_NEAR(a->seg.seg_user_unit_friction(3), c.friction, 1e-12) << c.why;
+    EXPECT_NEAR(a->seg.seg_user_unit_bearing(3), c.bearing, 1e-12) << c.why;
   }
 }
 
