@@ -21,6 +21,10 @@ struct PassRoutines {
   std::function<void(Analysis&)> write_plot_file_header;
   std::function<void(Analysis&)> compute_usace_side_resistance;
   std::function<void(Analysis&)> compute_api_side_resistance;
+  std::function<void(Analysis&)> compute_ngi_side_resistance;
+  std::function<void(Analysis&)> compute_icp_side_resistance;
+  std::function<void(Analysis&)> compute_fugro_side_resistance;
+  std::function<void(Analysis&)> compute_uwa_side_resistance;
   std::function<void(Analysis&, int)> write_capacity_table;
 };
 
