@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "capacity/side_integration.hpp"
 #include "model/analysis.hpp"
 #include "text/formatted.hpp"
 
@@ -69,6 +70,41 @@ double sublayer_cone_resistance(const Analysis& a, int j) {
   return english ? qc / 1000.0 : qc;
 }
 
+double cpt_atmospheric_pressure(const Analysis& a) {
+  return a.options.unit_system == 1 ? kAtmosphericPressureEnglish : kAtmosphericPressureSi;
+}
+
+double cpt_end_inside_diameter(const Analysis& a) {
+  // A closed-ended pipe bears on its whole toe: the inside diameter that
+  // gives its section area does not make it open-ended.
+  return a.options.pile_end_closed == 1 ? 0.0 : a.pile.enhanced_end_inside_diameter;
+}
+
+double cpt_length_to_tip(const Analysis& a, int j) {
+  const double per_length = a.options.unit_system == 1 ? 12.0 : 1000.0;
+  return std::max(static_cast<double>(1e-5f), (a.pile.pile_length - (j - 1) * a.pile.length_increment) * per_length);
+}
+
+double cpt_sand_interface_tan(double phi) {
+  // A sand without a friction angle gives no friction, not a negative one.
+  const double delta = std::max(0.0, phi - 5.0);
+  return std::tan(delta / 57.2958f);
+}
+
+void integrate_cpt_side_resistance(Analysis& a, int transfer_slot, Table<double, kMaxNodes>& node_max_friction,
+                                   Table<double, kMaxNodes>& increment_cap) {
+  const int n = side_node_count(a);
+  set_vertical_node_depths(a, n);
+  interpolate_node_unit_friction(a, n);
+  SideIntegration how;
+  how.transfer_slot = transfer_slot;
+  how.limit = SideLimit::none;
+  how.tension_factor = false;
+  how.node_max_friction = &node_max_friction;
+  how.increment_cap = &increment_cap;
+  integrate_side_resistance(a, n, side_perimeter(a), how);
+}
+
 double delta_from_plastic_index(double plastic_index) {
   return plastic_index_lookup(PlasticIndexTables::plastic_index_axis, PlasticIndexTables::delta_by_plastic_index,
                               plastic_index);
@@ -85,7 +121,7 @@ void mtd_clay_unit_friction(Analysis& a, int j) {
   Sublayer& seg = a.seg;
   const bool english = a.options.unit_system == 1;
   const double od = a.pile.outside_diameter;
-  const double di = a.pile.enhanced_end_inside_diameter;
+  const double di = cpt_end_inside_diameter(a);
   const double r_star = std::sqrt((od * od - di * di) / 4.0);  // in | mm
   const double per_length = (english ? 12.0 : 1000.0) / r_star;
 

@@ -3,9 +3,9 @@
 
 #include <array>
 
-namespace doran {
+#include "model/analysis.hpp"
 
-struct Analysis;
+namespace doran {
 
 // Interface friction angle by plastic index: the ultimate angle (read by the
 // MTD clay rule) and the peak angle.
@@ -33,6 +33,28 @@ double sublayer_cone_resistance(const Analysis& a, int j);
 // Interface friction angle (deg) by plastic index (%): ultimate and peak.
 double delta_from_plastic_index(double plastic_index);
 double delta_peak_from_plastic_index(double plastic_index);
+
+// Atmospheric pressure of the CPT side-friction rules in the run's units.
+double cpt_atmospheric_pressure(const Analysis& a);
+
+// Inside diameter at the pile end (in | mm) as the CPT rules see it: that of
+// the enhanced end, 0 for a closed-ended pipe whatever inside diameter its
+// section has. Only a pile whose end is open counts as open-ended.
+double cpt_end_inside_diameter(const Analysis& a);
+
+// Length of pile from node j (the top of sublayer j) down to the tip, in
+// in | mm, never below 1e-5.
+double cpt_length_to_tip(const Analysis& a, int j);
+
+// tan(delta) of the sand rules with delta = phi - 5 deg, never below 0.
+double cpt_sand_interface_tan(double phi);
+
+// The side resistance of a CPT-based method from its seg_unit_friction: no
+// tension factor, no limit (the method's limit and cap tables hold zeros),
+// the node unit friction passed on unlimited, sums into transfer slot
+// `transfer_slot`.
+void integrate_cpt_side_resistance(Analysis& a, int transfer_slot, Table<double, kMaxNodes>& node_max_friction,
+                                   Table<double, kMaxNodes>& increment_cap);
 
 // MTD clay rule for sublayer j: sets both ends of seg_unit_friction and of the
 // remolded slot of the running method (work.method_index, which the method

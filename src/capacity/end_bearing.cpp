@@ -13,8 +13,10 @@
 // Deviations: silt is treated as cohesionless; the cone resistance of a
 // sublayer without soil-table qc and without CPT profile is taken as
 // 2.8 pa N; a clay sublayer without a cone resistance keeps 9 su in the CPT
-// clay rule; a zero qc gives zero NGI bearing also where sigma'v is 0; the
-// resistance factor on unit bearing is not applied here.
+// clay rule; a zero qc gives zero NGI bearing also where sigma'v is 0; a
+// closed-ended pipe counts as closed in the CPT rules whatever the inside
+// diameter of its section; the resistance factor on unit bearing is not
+// applied here.
 #include "capacity/end_bearing.hpp"
 
 #include <algorithm>
@@ -65,7 +67,7 @@ ConeResistance cone_resistance(const Analysis& a, int j, double cpt_depth) {
 // CPT clay rule of ICP/MTD, FUGRO and UWA; returns false where the rule keeps
 // 9 su.
 bool cpt_clay_bearing(const Analysis& a, double qc, double& q) {
-  const double di = a.pile.enhanced_end_inside_diameter;
+  const double di = cpt_end_inside_diameter(a);
   const int plug = a.options.plug_option;
   const int drained = a.options.clay_drained_switch;
   if (drained != 0 && drained != 1) return false;
@@ -158,7 +160,7 @@ Ends ngi_bearing(Analysis& a, int i) {
   const double qc = end_bearing_cone_resistance(a, i);
   a.work.current_qc = qc;
   const double pa = atmospheric_pressure(a);
-  const bool closed = a.pile.enhanced_end_inside_diameter <= 1e-4f;
+  const bool closed = cpt_end_inside_diameter(a) <= 1e-4f;
   auto at_end = [&](double stress) {
     // no cone resistance, no bearing (also where sigma'v is 0 at the surface)
     if (qc == 0.0) return 0.0;
@@ -180,7 +182,7 @@ Ends icp_bearing(Analysis& a, int i) {
   a.work.current_qc = qc;
   const double dmm = diameter_mm(a);
   double q = 0.0;
-  if (a.pile.enhanced_end_inside_diameter < 1e-4f) {
+  if (cpt_end_inside_diameter(a) < 1e-4f) {
     // closed end
     q = qc * (1.0 - 0.5 * std::log10(dmm / 36.0));
     if (dmm > 900.0) q = std::max(q, 0.3f * qc);
@@ -199,7 +201,7 @@ Ends fugro_bearing(Analysis& a, int i) {
   const double qc = end_bearing_cone_resistance(a, i);
   a.work.current_qc = qc;
   const double pa = atmospheric_pressure(a);
-  const double ratio = a.pile.enhanced_end_inside_diameter / a.pile.outside_diameter;
+  const double ratio = cpt_end_inside_diameter(a) / a.pile.outside_diameter;
   const double q = 8.5 * pa * std::sqrt(qc / pa) * std::pow(1.0 - ratio * ratio, 0.25);
   Ends e{q, q};
   cpt_limit(a.seg.seg_max_unit_bearing(i), e);
@@ -209,7 +211,7 @@ Ends fugro_bearing(Analysis& a, int i) {
 Ends uwa_bearing(Analysis& a, int i) {
   const double qc = end_bearing_cone_resistance(a, i);
   a.work.current_qc = qc;
-  const double di = a.pile.enhanced_end_inside_diameter;
+  const double di = cpt_end_inside_diameter(a);
   const double di_m = english(a) ? 0.0254f * di : di / 1000.0;
   const double ifr = std::pow(di_m / 1.5, 0.2f);
   const double ratio = di / a.pile.outside_diameter;

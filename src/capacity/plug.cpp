@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "capacity/api.hpp"
+#include "capacity/cpt_shared.hpp"
 #include "capacity/end_bearing.hpp"
 #include "capacity/sublayer_locator.hpp"
 #include "capacity/tip.hpp"
@@ -27,7 +28,10 @@ void annulus_bearing(Analysis& a) {
   const bool english = a.options.unit_system == 1;
   const int n = a.seg.n_segments;
   const double od = a.pile.outside_diameter;
-  const double di = a.pile.enhanced_end_inside_diameter;
+  // With the CPT methods a closed-ended pipe has no open annulus, whatever
+  // the inside diameter of its section.
+  const double di = a.work.method_index >= kIndexNgi ? cpt_end_inside_diameter(a)
+                                                     : a.pile.enhanced_end_inside_diameter;
   const double area = a.pile.tip_area_input > 1e-4f
                           ? a.pile.tip_area_input
                           : 0.7853975f * (od * od - di * di) / (english ? 144.0 : 1e6);

@@ -1,10 +1,14 @@
 #include "run/capacity_passes.hpp"
 
 #include "capacity/api.hpp"
+#include "capacity/fugro.hpp"
+#include "capacity/icp.hpp"
 #include "capacity/lambda.hpp"
+#include "capacity/ngi.hpp"
 #include "capacity/plug.hpp"
 #include "capacity/usace.hpp"
 #include "capacity/user_units.hpp"
+#include "capacity/uwa.hpp"
 #include "model/analysis.hpp"
 #include "report/capacity_tables.hpp"
 #include "soil/effective_stress.hpp"
@@ -128,6 +132,18 @@ void run_pass(Analysis& a, const PassRoutines& r) {
   r.compute_api_side_resistance(a);
   run_table_method(a, r, kIndexApi, kFlagApi);
 
+  // The CPT-based methods, whatever their flags, when the CPT switch is 1.
+  if (a.options.cpt_methods_switch == 1) {
+    r.compute_ngi_side_resistance(a);
+    run_table_method(a, r, kIndexNgi, kFlagNgi);
+    r.compute_icp_side_resistance(a);
+    run_table_method(a, r, kIndexIcp, kFlagIcp);
+    r.compute_fugro_side_resistance(a);
+    run_table_method(a, r, kIndexFugro, kFlagFugro);
+    r.compute_uwa_side_resistance(a);
+    run_table_method(a, r, kIndexUwa, kFlagUwa);
+  }
+
   if (a.nodes.penetration_point_count > 0) select_load_transfer_profile(a);
 }
 
@@ -145,6 +161,10 @@ PassRoutines default_pass_routines() {
   r.compute_lambda_side_resistance = compute_lambda_side_resistance;
   r.compute_user_unit_resistance = compute_user_unit_resistance;
   r.compute_api_side_resistance = compute_api_side_resistance;
+  r.compute_ngi_side_resistance = compute_ngi_side_resistance;
+  r.compute_icp_side_resistance = compute_icp_side_resistance;
+  r.compute_fugro_side_resistance = compute_fugro_side_resistance;
+  r.compute_uwa_side_resistance = compute_uwa_side_resistance;
   r.write_capacity_table = write_capacity_table;
   return r;
 }

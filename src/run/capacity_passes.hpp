@@ -23,6 +23,10 @@ struct PassRoutines {
   std::function<void(Analysis&)> compute_lambda_side_resistance;
   std::function<void(Analysis&)> compute_user_unit_resistance;
   std::function<void(Analysis&)> compute_api_side_resistance;
+  std::function<void(Analysis&)> compute_ngi_side_resistance;
+  std::function<void(Analysis&)> compute_icp_side_resistance;
+  std::function<void(Analysis&)> compute_fugro_side_resistance;
+  std::function<void(Analysis&)> compute_uwa_side_resistance;
   std::function<void(Analysis&, int)> write_capacity_table;
 };
 

@@ -10,7 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "capacity/fugro.hpp"
+#include "capacity/icp.hpp"
+#include "capacity/ngi.hpp"
 #include "capacity/side_fixture.hpp"
+#include "capacity/uwa.hpp"
 #include "model/analysis.hpp"
 
 namespace doran {
@@ -172,6 +176,15 @@ TEST(MtdClay, UnitFrictionAndRemoldedSlot) {
   }
 }
 
+TEST(MtdClay, ClosedEndedPipeWithItsInsideDiameterKeepsTheFullRadius) {
+  // R* = R = 305 mm, as "node 1" above, not the open-ended 264.138 mm
+  auto a = mtd_clay();
+  a->options.pile_end_closed = 1;
+  a->pile.enhanced_end_inside_diameter = 305.0;
+  mtd_clay_unit_friction(*a, 1);
+  EXPECT_NEAR(a->work.seg_unit_friction(1).top, 38.28284, 1e-4);
+}
+
 TEST(MtdClay, NegativePlasticIndexWritesTheRecordAndUses34Degrees) {
   auto a = mtd_clay();
   a->seg.seg_plastic_index(1) = -1.0;
@@ -205,6 +218,71 @@ TEST(MtdClay, StressFloorInSiOnlyAndNoTensionFactor) {
   c->options.tension_friction_factor = 0.5;
   mtd_clay_unit_friction(*c, 1);
   EXPECT_NEAR(c->work.seg_unit_friction(1).top, 38.28284, 1e-4);
+}
+
+struct CptMethod {
+  const char* name;
+  void (*routine)(Analysis&);
+  int method_index, flag;
+  Table<double, kMaxNodes> MethodLocals::*max_friction;
+  Table<double, kMaxNodes> MethodLocals::*cap;
+};
+
+const CptMethod kCptMethods[] = {
+    {"NGI", compute_ngi_side_resistance, kIndexNgi, kFlagNgi, &MethodLocals::ngi_node_max_friction,
+     &MethodLocals::ngi_increment_cap},
+    {"ICP/MTD", compute_icp_side_resistance, kIndexIcp, kFlagIcp, &MethodLocals::icp_node_max_friction,
+     &MethodLocals::icp_increment_cap},
+    {"FUGRO", compute_fugro_side_resistance, kIndexFugro, kFlagFugro, &MethodLocals::fugro_node_max_friction,
+     &MethodLocals::fugro_increment_cap},
+    {"UWA", compute_uwa_side_resistance, kIndexUwa, kFlagUwa, &MethodLocals::uwa_node_max_friction,
+     &MethodLocals::uwa_increment_cap},
+};
+
+// English sand of 12 one-foot sublayers (qc 200 ksf, 0.12 ksf per ft) under
+// a 24 in pile 10 ft long, in tension with a tension factor of 0.5, a
+// maximum unit friction far below the friction, friction factors 0.5 and the
+// reduced sums for the load transfer; a zero friction length of 2.5 ft.
+// Node j >= 2 lies at the bottom of sublayer j - 1, so its unit friction is
+// that value, and the side resistance is the sum of full trapezoids.
+TEST(CptSideResistance, NoLimitNoTensionFactorOwnSlots) {
+  for (const CptMethod& m : kCptMethods) {
+    SCOPED_TRACE(m.name);
+    auto a = side_profile(1, 12, 1.0, 0.12, 10.0);
+    for (int k = 1; k <= 12; ++k) {
+      a->seg.seg_qc(k) = 200000.0;
+      a->seg.seg_max_unit_friction(k) = 0.001;
+      a->seg.seg_friction_factor(k) = 0.5;
+    }
+    a->options.loading_type = 1;
+    a->options.tension_friction_factor = 0.5;
+    a->options.reduced_friction_switch = 1;
+    a->pile.zero_friction_length = 2.5;
+    (a->locals.*m.max_friction).fill(7.0);
+    (a->locals.*m.cap).fill(7.0);
+    m.routine(*a);
+
+    const MethodWork& w = a->work;
+    EXPECT_EQ(w.method_index, m.method_index);
+    const double perimeter = 3.14159f * 2.0;
+    double sum = 0.0;
+    for (int j = 1; j <= 11; ++j) {
+      SCOPED_TRACE(j);
+      // above the zero friction length (nodes at 0, 1 and 2 ft): none
+      const double expected = j <= 3 ? 0.0 : w.seg_unit_friction(j - 1).bottom;
+      EXPECT_EQ(w.node_unit_friction(j), expected);
+      EXPECT_EQ(w.node_limited_unit_friction(j), expected);
+      EXPECT_EQ((a->locals.*m.max_friction)(j), 0.0);
+      EXPECT_EQ((a->locals.*m.cap)(j), 0.0);
+      if (j >= 2) {
+        sum += 0.5 * (w.node_unit_friction(j - 1) + w.node_unit_friction(j)) * perimeter;
+        EXPECT_NEAR(w.node_side_resistance(j), 0.5 * sum, 1e-9 * sum);
+        EXPECT_NEAR(a->results.transfer_side_resistance(j, m.flag), 0.5 * sum, 1e-9 * sum);
+      }
+    }
+    EXPECT_GT(w.node_unit_friction(11), 0.0);
+    EXPECT_EQ(a->nodes.node_depth(11), 10.0);
+  }
 }
 
 }  // namespace

@@ -335,6 +335,41 @@ TEST(UnitEndBearing, CptRulesForCohesionlessSoil) {
   }
 }
 
+// A closed-ended pipe whose inside diameter is given (for its section area)
+// bears as a closed pile in the CPT rules: the values of the cases above with
+// Di 0, in sand and in the CPT clay rule.
+TEST(UnitEndBearing, ClosedEndedPipeWithItsInsideDiameterBearsAsClosed) {
+  struct Case {
+    int method;
+    int plug;
+    double expected;
+    const char* why;
+  };
+  const Case cases[] = {
+      {kIndexNgi, 0, 118.23896738838216, "NGI: 0.8 qc / (1 + Dr^2)"},
+      // 200 x (1 - 0.5 log10(609.6 / 36))
+      {kIndexIcp, 2, 77.12575489581918, "ICP: the closed rule, not qc of the unplugged open pile"},
+      {kIndexFugro, 0, 174.8935705185856, "FUGRO: area ratio 1"},
+      {kIndexUwa, 0, 120.0, "UWA: Are 1"},
+  };
+  for (const Case& c : cases) {
+    auto a = cpt_sand(c.method, 22.0);
+    a->options.pile_end_closed = 1;
+    a->options.plug_option = c.plug;
+    compute_unit_end_bearing(*a);
+    EXPECT_NEAR(a->tip_work.unit_end_bearing(1).bottom, c.expected, 1e-4) << c.why;
+  }
+  // CPT clay rule, undrained, plug computed: 0.8 qc (closed), not 9 su (open)
+  for (int method : {kIndexIcp, kIndexFugro, kIndexUwa}) {
+    auto a = cpt_sand(method, 22.0);
+    a->options.pile_end_closed = 1;
+    make_clay(*a, 1, 1.0);
+    a->seg.seg_qc(1) = 100000.0;
+    compute_unit_end_bearing(*a);
+    expect_ends(a->tip_work.unit_end_bearing(1), 80.0, 80.0, "clay, closed-ended with ID");
+  }
+}
+
 TEST(UnitEndBearing, SquaresAreFormedBeforeTheirFactor) {
   // NGI open: 0.7 qc / (1 + 3 Dr^2) with Dr^2 formed first; qc 200 ksf,
   // sigma'v 1 ksf: Dr = 0.4 ln(200 / (22 sqrt(2.1168))) (python on the rule,

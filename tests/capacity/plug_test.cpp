@@ -101,14 +101,20 @@ TEST(SoilPlug, ConeResistanceOfTheDeepestBottomEndReadsTheProfileThere) {
 }
 
 TEST(SoilPlug, ClosedEndKeepsTheEndBearingOnTheAnnulusInCptMethods) {
-  auto a = open_pipe(2, kIndexNgi);
-  a->pile.enhanced_end_inside_diameter = 0.0;
-  a->seg.seg_qc(1) = 100000.0;
-  integrate_tip_and_plug(*a);
-  const double area = kQuarterPi * 576.0 / 144.0;
-  EXPECT_NEAR(a->tip_work.annulus_bearing_force(1).bottom,
-              a->tip_work.unit_end_bearing(1).bottom * area, 1e-9);
-  EXPECT_GT(a->tip_work.unit_end_bearing(1).bottom, 0.0);
+  // No inside diameter, or a closed-ended pipe whose inside diameter is
+  // given: the whole toe, with the unit end bearing.
+  for (int closed : {0, 1}) {
+    SCOPED_TRACE(closed);
+    auto a = open_pipe(2, closed == 1 ? kIndexIcp : kIndexNgi);
+    a->options.pile_end_closed = closed;
+    if (closed == 0) a->pile.enhanced_end_inside_diameter = 0.0;
+    a->seg.seg_qc(1) = 100000.0;
+    integrate_tip_and_plug(*a);
+    const double area = kQuarterPi * 576.0 / 144.0;
+    EXPECT_NEAR(a->tip_work.annulus_bearing_force(1).bottom,
+                a->tip_work.unit_end_bearing(1).bottom * area, 1e-9);
+    EXPECT_GT(a->tip_work.unit_end_bearing(1).bottom, 0.0);
+  }
 }
 
 TEST(SoilPlug, InsideFrictionOfLambdaUserAndApiInSandAndClay) {

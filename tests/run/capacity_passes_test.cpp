@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/analysis.hpp"
@@ -79,6 +80,18 @@ struct Recorder {
         a.tables.current_tip_resistance(j) = 7.0;
       }
     };
+    const std::pair<const char*, int> cpt_methods[] = {
+        {"ngi", kFlagNgi}, {"icp", kFlagIcp}, {"fugro", kFlagFugro}, {"uwa", kFlagUwa}};
+    for (const auto& [name, slot] : cpt_methods) {
+      auto routine = [this, side, name = std::string(name), slot = slot](Analysis& a) {
+        calls.push_back(name);
+        side(a, slot);
+      };
+      if (slot == kFlagNgi) r.compute_ngi_side_resistance = routine;
+      if (slot == kFlagIcp) r.compute_icp_side_resistance = routine;
+      if (slot == kFlagFugro) r.compute_fugro_side_resistance = routine;
+      if (slot == kFlagUwa) r.compute_uwa_side_resistance = routine;
+    }
     r.write_capacity_table = [this](Analysis& a, int flag) {
       calls.push_back("table " + std::to_string(flag));
       std::vector<double> tips;
@@ -120,6 +133,58 @@ TEST(CapacityPasses, OrderOfCalls) {
   EXPECT_EQ(a->options.computation_pass, 2);
 }
 
+// With the CPT switch 1, pass 2 goes on after API RP 2A with NGI, ICP/MTD,
+// FUGRO and UWA, each followed by its tip (method_index 5 to 8), the reset
+// of the node depths and its table when its flag is set (here ICP/MTD and
+// UWA only); every other switch value computes none of them.
+TEST(CapacityPasses, CptMethodsFollowApiInPassTwo) {
+  const std::vector<std::string> pass_two_tail = {
+      "api",   "tip 4", "reset", "table 4", "ngi", "tip 5", "reset", "icp",     "tip 6", "reset",
+      "table 7", "fugro", "tip 7", "reset", "uwa", "tip 8", "reset", "table 9",
+  };
+  for (int cpt_switch : {1, 0, 2}) {
+    auto a = analysis_with_flags({0, 0, 0, 1, 0, 0, 1, 0, 1}, cpt_switch);
+    Recorder r;
+    run_capacity_passes(*a, r.routines());
+    const auto api = std::find(r.calls.begin(), r.calls.end(), "api");
+    ASSERT_NE(api, r.calls.end());
+    const std::vector<std::string> tail(api, r.calls.end());
+    if (cpt_switch == 1) {
+      EXPECT_EQ(tail, pass_two_tail);
+    } else {
+      EXPECT_EQ(tail, (std::vector<std::string>{"api", "tip 4", "reset", "table 4"})) << cpt_switch;
+    }
+  }
+}
+
+// Each CPT method's table shows its own factored tip and total, and keeps its
+// unit friction for the load transfer; the method for unit load transfers
+// hands over its own side resistance and tip.
+TEST(CapacityPasses, CptMethodTablesAndHandOff) {
+  for (int method : {kFlagNgi, kFlagIcp, kFlagFugro, kFlagUwa}) {
+    auto a = analysis_with_flags({0, 0, 0, 0, 0, 1, 1, 1, 1}, 1);
+    a->options.load_transfer_method = method;
+    a->seg.seg_bearing_factor(2) = 0.5;
+    Recorder r;
+    run_capacity_passes(*a, r.routines());
+    ASSERT_EQ(r.table_tips.size(), 4u);
+    // tips of 10 x method_index: 50, 60, 70, 80 kips, halved at node 2
+    for (int t = 0; t < 4; ++t) {
+      const double tip = 10.0 * (kIndexNgi + t);
+      EXPECT_EQ(r.table_tips[t], (std::vector<double>{tip, tip / 2.0, tip, tip})) << t;
+    }
+    // the hand-off: the tip of the selected method without the factor
+    const double tip = 10.0 * (method - 1);
+    for (int i = 1; i <= 4; ++i) {
+      EXPECT_EQ(a->tip.tip_capacity(i), tip) << "method " << method << ", node " << i;
+      EXPECT_EQ(a->work.node_side_resistance(i), i - 1.0);
+      EXPECT_EQ(a->results.method_unit_friction(i, method), 0.5);
+    }
+    // the last table written is UWA's: its total at node 2 is 1 + 40
+    EXPECT_EQ(a->tables.table_total_capacity(2), 1.0 + 40.0);
+  }
+}
+
 // The header counts flags 1 to 5 that are set, flag 5 even when no user
 // values exist, and flags 6 to 9 only with the CPT switch 1; tables are
 // written only for set flags.
@@ -144,7 +209,10 @@ TEST(CapacityPasses, PrintedMethodCountAndTablesFollowTheFlags) {
     EXPECT_EQ(r.calls[6], c.header);
     int tables = 0;
     for (const std::string& call : r.calls) tables += call.rfind("table", 0) == 0;
-    EXPECT_EQ(tables, c.flags[1] + c.flags[2] + c.flags[3]) << c.header;  // USACE, Lambda, API
+    // USACE, Lambda and API are built, the CPT methods with the switch 1
+    int expected = c.flags[1] + c.flags[2] + c.flags[3];
+    if (c.cpt_switch == 1) expected += c.flags[5] + c.flags[6] + c.flags[7] + c.flags[8];
+    EXPECT_EQ(tables, expected) << c.header;
   }
 }
 
