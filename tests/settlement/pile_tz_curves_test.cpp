@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/analysis.hpp"
 #include "settlement/curve_fixture.hpp"
@@ -18,11 +19,13 @@
 namespace doran {
 namespace {
 
-using settlement_test::CurveFiles;
 using settlement_test::set_nodes;
 using settlement_test::set_points;
 using test::crlf;
 using test::records_of;
+
+// Layer and node curves on scratch report and plot data files.
+using PileTzCurves = settlement_test::CurveFiles;
 
 constexpr double kBatter30 = 30.0 * 3.1415927410125732 / 180.0;
 
@@ -113,7 +116,7 @@ const char* const kSiSandCurves = R"(
                                                0.7368E+02      0.1220E+00
 )";
 
-TEST_F(CurveFiles, EnglishClayLayerGivesThreeCurvesInBothFiles) {
+TEST_F(PileTzCurves, EnglishClayLayerGivesThreeCurvesInBothFiles) {
   start(1, kFlagApi);
   Analysis& a = *a_;
   set_points(a, {{0.0, 2.0}, {30.0, 2.0}});
@@ -127,7 +130,7 @@ TEST_F(CurveFiles, EnglishClayLayerGivesThreeCurvesInBothFiles) {
   EXPECT_EQ(plot(), crlf("            3") + crlf(kEnglishClayCurves));
 }
 
-TEST_F(CurveFiles, SiSandLayerInMetresWithTheDiametersInMetres) {
+TEST_F(PileTzCurves, SiSandLayerInMetresWithTheDiametersInMetres) {
   start(2, kFlagApi);
   Analysis& a = *a_;
   a.pile.inside_diameter = 580.0;
@@ -148,7 +151,7 @@ TEST_F(CurveFiles, SiSandLayerInMetresWithTheDiametersInMetres) {
   EXPECT_EQ(plot(), crlf("            3") + crlf(kSiSandCurves));
 }
 
-TEST_F(CurveFiles, PairsOfPointsCloserThanElevenHundredthsGiveNoCurves) {
+TEST_F(PileTzCurves, PairsOfPointsCloserThanElevenHundredthsGiveNoCurves) {
   struct Case {
     double gap;  // ft between points 3 and 4
     int curves;
@@ -170,7 +173,7 @@ TEST_F(CurveFiles, PairsOfPointsCloserThanElevenHundredthsGiveNoCurves) {
   }
 }
 
-TEST_F(CurveFiles, SoilKindOfAPairAndItsCurve) {
+TEST_F(PileTzCurves, SoilKindOfAPairAndItsCurve) {
   struct Case {
     double upper, lower;  // soil types of the two points
     int kind;
@@ -194,7 +197,7 @@ TEST_F(CurveFiles, SoilKindOfAPairAndItsCurve) {
 // With stickup three more curves stand in the stickup without friction;
 // the printed curves are those of the same pile without stickup, numbered
 // from 1, at their depths below the ground surface.
-TEST_F(CurveFiles, StickupCurvesAreBuiltButNotPrinted) {
+TEST_F(PileTzCurves, StickupCurvesAreBuiltButNotPrinted) {
   struct Case {
     double batter;
     double stickup;  // vertical stickup, in
@@ -231,7 +234,7 @@ TEST_F(CurveFiles, StickupCurvesAreBuiltButNotPrinted) {
   }
 }
 
-TEST_F(CurveFiles, NodeCurvesEvenlySpacedFromTheGroundToTheTip) {
+TEST_F(PileTzCurves, NodeCurvesEvenlySpacedFromTheGroundToTheTip) {
   struct Case {
     double stickup;  // ft
     double batter;
@@ -274,7 +277,7 @@ TEST_F(CurveFiles, NodeCurvesEvenlySpacedFromTheGroundToTheTip) {
   }
 }
 
-TEST_F(CurveFiles, EveryNodeOfTheCapacityPassesGetsItsCurve) {
+TEST_F(PileTzCurves, EveryNodeOfTheCapacityPassesGetsItsCurve) {
   start(1, kFlagApi);
   Analysis& a = *a_;
   a.pile.pile_length = 499.0;
@@ -295,7 +298,7 @@ TEST_F(CurveFiles, EveryNodeOfTheCapacityPassesGetsItsCurve) {
 // Sand given by blow count only: every curve takes the friction angle that
 // its sublayer received, so the layer curves printed and the node curves
 // agree, and the USACE sand curve gets the stiffness of that angle.
-TEST_F(CurveFiles, SandByBlowCountTakesTheSublayerAnglesInLayerAndNodeCurves) {
+TEST_F(PileTzCurves, SandByBlowCountTakesTheSublayerAnglesInLayerAndNodeCurves) {
   start(1, kFlagUsace);
   Analysis& a = *a_;
   a.options.output_interval = 1;
