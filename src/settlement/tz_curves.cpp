@@ -122,14 +122,13 @@ void api_shape(Analysis& a, int k, double zp, double beyond_peak) {
   }
 }
 
-// A curve on tabulated movements and ratios t / f; the movements in inches
-// become metres in SI when `inches` is set.
-void tabulated_shape(Analysis& a, int k, const double* movement, const double* ratio, bool inches) {
+// A curve on tabulated movements (in, metres in SI) and ratios t / f.
+void tabulated_shape(Analysis& a, int k, const double* movement, const double* ratio) {
   LoadTransferCurves& c = a.curves;
   const double f = c.tz_unit_friction(k);
   for (int j = 1; j <= kTzPoints; ++j) {
     const double z = movement[j - 1];
-    c.tz_movement(j, k) = inches && !english(a) ? z / kInchesPerMetre : z;
+    c.tz_movement(j, k) = english(a) ? z : z / kInchesPerMetre;
     c.tz_load_transfer(j, k) = ratio[j - 1] * f;
   }
 }
@@ -224,7 +223,7 @@ double tz_friction_angle_at_depth(const Analysis& a, double depth) {
 
 void build_clay_tz_curve(Analysis& a, int k, double zp, double r) {
   if (usace(a)) {
-    tabulated_shape(a, k, kUsaceMovement, kUsaceClayRatio, true);
+    tabulated_shape(a, k, kUsaceMovement, kUsaceClayRatio);
     return;
   }
   api_shape(a, k, default_peak_movement(a, zp), r > 0.0 ? r : 0.9f);
@@ -313,7 +312,7 @@ void tz_curve_sand_old(Analysis& a, int k) {
     build_sand_tz_curve(a, k, 0.0);
     return;
   }
-  tabulated_shape(a, k, kFixedSandMovement, kFixedSandRatio, true);
+  tabulated_shape(a, k, kFixedSandMovement, kFixedSandRatio);
 }
 
 void tz_curve_clay_old(Analysis& a, int k) {
