@@ -343,6 +343,51 @@ struct CapacityPassState {
   Table2<double, kMaxNodes, kMethodCount> unfactored_tip;
 };
 
+// Load-settlement analysis: the t-z curves of the soil layers and of the
+// computation nodes, the axial stiffness stations and the tip load-movement
+// curve. English units inside the analysis: inches, pounds, psi; SI: metres,
+// kN, kPa.
+inline constexpr int kMaxTzCurves = 500;      // one per node of the capacity passes
+inline constexpr int kTzCurvePointRoom = 90;  // 10 used
+inline constexpr int kMaxStiffnessStations = 50;
+inline constexpr int kTipCurvePointRoom = 50;  // 10 used
+
+struct LoadTransferCurves {
+  Table<std::int32_t, kMaxTzCurves> tz_curve_index;
+  Table<std::int32_t, kMaxTzCurves> tz_point_count;
+  Table2<double, kTzCurvePointRoom, kMaxTzCurves> tz_load_transfer;  // t (psi | kPa), point j, curve k
+  Table2<double, kTzCurvePointRoom, kMaxTzCurves> tz_movement;       // z (in | m), point j, curve k
+  Table<double, kMaxStiffnessStations> axial_stiffness;              // EA (lb | kN)
+  Table<double, kMaxStiffnessStations> axial_stiffness_distance;     // from the head along the pile (in | m)
+  Table<double, kTipCurvePointRoom> tip_curve_load;                  // lb | kN
+  Table<double, kTipCurvePointRoom> tip_curve_movement;              // in | m
+  Table<double, kMaxTzCurves> tz_curve_depth;     // vertical depth below the pile head (in | m)
+  Table<std::int32_t, kMaxTzCurves> tz_soil_kind;  // 1 sand, 2 clay, 3 silt or mixed
+  Table<double, kMaxTzCurves> tz_unit_friction;   // peak unit side friction f (psi | kPa)
+  Table<double, kMaxTzCurves> tz_friction_angle;  // degrees
+  std::int32_t stiffness_station_count = 0;
+  std::int32_t layer_curve_count = 0;
+  std::int32_t tip_curve_point_count = 0;
+};
+
+inline constexpr int kMaxSettlementPoints = 20;
+inline constexpr int kTopMovementRoom = 40;  // 20 in use, as the head loads
+inline constexpr int kTipMovementRoom = 100;
+inline constexpr int kSegmentBoundaryRoom = 904;
+
+struct LoadSettlementResults {
+  std::int32_t segment_count = 0;           // pile segments = tz_node_count
+  std::int32_t tip_movement_count = 0;      // assumed tip movements
+  std::int32_t settlement_point_count = 0;  // points of the load-settlement curve
+  Table<double, kMaxSettlementPoints> top_load;        // head load per tip movement
+  Table<double, kTopMovementRoom> top_movement;        // head movement per tip movement
+  Table<double, kTipMovementRoom> assumed_tip_movement;
+  Table<double, kTipMovementRoom> tip_load;
+  Table<double, kSegmentBoundaryRoom> node_load;       // boundary 1 at the tip, M + 1 at the head
+  Table<double, kSegmentBoundaryRoom> node_movement;
+  double tz_diameter = 0.0;  // outside diameter used by the analysis (in | m)
+};
+
 // Values of one run that the soil-extent check keeps for the echo.
 struct RunLocals {
   double embedded_length = 0.0;      // TL - PSL
@@ -381,6 +426,8 @@ struct Analysis {
   TipWork tip_work;
   CapacityTables tables;
   CapacityPassState passes;
+  LoadTransferCurves curves;
+  LoadSettlementResults settlement;
   RunLocals run;
   AnalysisFiles io;
   std::int32_t run_status = 0;
