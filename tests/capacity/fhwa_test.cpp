@@ -11,7 +11,6 @@
 namespace doran {
 namespace {
 
-using side_test::kNoLimit;
 using side_test::make_clay;
 using side_test::side_profile;
 
