@@ -9,11 +9,12 @@
 // the first cohesive sublayer below a cohesionless one (case 1), or given in
 // the soil data, and holds down to the next cohesionless sublayer; a cohesive
 // sublayer for which no case is found (at the top of the profile, or in a
-// profile of at most two sublayers) takes case 3; D is the pile's penetration into the soil interval (pair of soil points)
-// holding the sublayer's bottom plus the thickness of the cohesive intervals
-// completed above, each counted once; b is the mean diameter of a tapered
-// pile over that interval; the curves for given D/b are blended linearly in
-// D/b; silt counts as cohesive.
+// profile of at most two sublayers) takes case 3; D is the pile's
+// penetration into the soil interval (pair of soil points) holding the
+// sublayer's bottom plus the thickness of the cohesive intervals completed
+// above, each counted once; b is the mean diameter of a tapered pile over
+// that interval; the curves for given D/b are blended linearly in D/b; silt
+// counts as cohesive.
 #include "capacity/tomlinson.hpp"
 
 #include <algorithm>
@@ -156,15 +157,10 @@ double TomlinsonAdhesion::penetration_ratio(const Analysis& a, int i) {
 
 int TomlinsonAdhesion::case_in_force(const Analysis& a, int i) {
   const Sublayer& seg = a.seg;
-  // The first cohesive sublayer below a cohesionless one: the sublayer above
-  // decides.
-  if (case_ == 0 && seg.n_segments > 2 && i > 1) {
-    if (seg.seg_soil_type(i - 1) - 1.0 < 1e-10f) {
-      case_ = 1;  // sand above
-    } else {
-      case_ = chart_strength(a, seg.seg_undrained_strength(i - 1)) >= 0.8f ? 3 : 2;
-    }
-  }
+  // The first cohesive sublayer below a cohesionless one: case 1. Every
+  // cohesive sublayer leaves a case in force, so a sublayer without one has
+  // a cohesionless sublayer above it, or none.
+  if (case_ == 0 && seg.n_segments > 2 && i > 1) case_ = 1;
   // A case given in the soil data (its integer part) replaces it; a given
   // value whose integer part is not 1, 2 or 3 counts as not given.
   const double given = seg.seg_tomlinson_case(i);
