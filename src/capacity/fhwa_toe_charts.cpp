@@ -6,7 +6,8 @@
 #include "capacity/fhwa_toe_charts.hpp"
 
 #include <array>
-#include <cstddef>
+
+#include "capacity/chart_lookup.hpp"
 
 namespace doran {
 namespace {
@@ -44,21 +45,6 @@ struct NordlundTables {
   static_assert(nordlund_alpha_t_table[1].size() == phi.size());
   static_assert(nordlund_alpha_t_table[2].size() == phi.size());
 };
-
-// Clamped linear reading: x at or below the first axis point gives the first
-// value, above the last the last; otherwise the first axis point at or above
-// x and the one before it bracket x.
-template <std::size_t N>
-double read_chart(const std::array<double, N>& axis, const std::array<double, N>& values,
-                  double x) {
-  if (x <= axis[0]) return values[0];
-  for (std::size_t i = 1; i < N; ++i) {
-    if (x <= axis[i]) {
-      return values[i] - (axis[i] - x) * (values[i] - values[i - 1]) / (axis[i] - axis[i - 1]);
-    }
-  }
-  return values[N - 1];
-}
 
 }  // namespace
 

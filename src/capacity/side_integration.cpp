@@ -1,4 +1,5 @@
-// Side-resistance integration shared by the API, USACE and CPT-based methods.
+// Side-resistance integration shared by the API, USACE, FHWA and CPT-based
+// methods.
 //
 // Trapezoidal integration of the node unit friction over each length
 // increment; the increment is measured along the pile (DZ), the node depths
@@ -38,8 +39,12 @@ void set_vertical_node_depths(Analysis& a, int n) {
 }
 
 double unit_friction_at_depth(const Analysis& a, double d) {
+  return unit_friction_at_depth(a, a.work.seg_unit_friction, d);
+}
+
+double unit_friction_at_depth(const Analysis& a, const Table<Ends, kMaxSublayers>& seg_friction,
+                              double d) {
   const Sublayer& seg = a.seg;
-  const MethodWork& w = a.work;
   // above the zero friction length
   if (d - a.pile.zero_friction_length <= -kTolerance) return 0.0;
   const int count = std::min(seg.n_segments, kMaxSublayers);
@@ -50,19 +55,24 @@ double unit_friction_at_depth(const Analysis& a, double d) {
     const double t = seg.seg_thickness(k);
     // Z(k) < d <= Z(k) + T(k), the upper sublayer on a boundary
     if (d - (top + t) <= kTolerance) {
-      const Ends& f = w.seg_unit_friction(k);
+      const Ends& f = seg_friction(k);
       if (!(t > 0.0)) return f.top;  // a sublayer without thickness
       return f.top + (f.bottom - f.top) * (d - top) / t;
     }
     top += t;
   }
   // below the deepest sublayer built
-  return w.seg_unit_friction(count).bottom;
+  return seg_friction(count).bottom;
 }
 
 void interpolate_node_unit_friction(Analysis& a, int n) {
+  interpolate_node_unit_friction(a, n, a.work.seg_unit_friction, a.work.node_unit_friction);
+}
+
+void interpolate_node_unit_friction(Analysis& a, int n, const Table<Ends, kMaxSublayers>& seg_friction,
+                                    Table<double, kMaxNodes>& node_friction) {
   for (int j = 1; j <= n; ++j) {
-    a.work.node_unit_friction(j) = unit_friction_at_depth(a, a.nodes.node_depth(j));
+    node_friction(j) = unit_friction_at_depth(a, seg_friction, a.nodes.node_depth(j));
   }
 }
 
@@ -71,6 +81,11 @@ void integrate_side_resistance(Analysis& a, int n, double perimeter, const SideI
   const Sublayer& seg = a.seg;
   const double dz = a.pile.length_increment;
   const bool limited = how.limit != SideLimit::none;
+  Table<double, kMaxNodes>& f_node = how.node_unit_friction ? *how.node_unit_friction : w.node_unit_friction;
+  Table<double, kMaxNodes>& increment =
+      how.increment_resistance ? *how.increment_resistance : w.node_increment_resistance;
+  Table<double, kMaxNodes>& side = how.side_resistance ? *how.side_resistance : w.node_side_resistance;
+  auto perimeter_at = [&](int j) { return how.increment_perimeter ? (*how.increment_perimeter)(j) : perimeter; };
 
   // Maximum unit friction per node from the sublayer with the node's number
   // (0 in the method's array where no limit applies).
@@ -85,33 +100,34 @@ void integrate_side_resistance(Analysis& a, int n, double perimeter, const SideI
 
   if (how.limit != SideLimit::carry_limited) {
     for (int j = 1; j <= n; ++j) {
-      if (tension) w.node_unit_friction(j) *= factor;
-      const double f = w.node_unit_friction(j);
+      if (tension) f_node(j) *= factor;
+      const double f = f_node(j);
       w.node_limited_unit_friction(j) = limited ? std::min(f, fmax_at(j)) : f;
     }
   }
 
-  w.node_increment_resistance(1) = 0.0;
-  w.node_side_resistance(1) = 0.0;
+  increment(1) = 0.0;
+  side(1) = 0.0;
   w.node_side_resistance_reduced(1) = 0.0;
   double plain = 0.0;
   double reduced = 0.0;
   for (int j = 2; j <= n; ++j) {
-    if (how.limit == SideLimit::carry_limited && tension) w.node_unit_friction(j) *= factor;
+    if (how.limit == SideLimit::carry_limited && tension) f_node(j) *= factor;
+    const double p = perimeter_at(j);
     // The previous node's value is its limited one where the method carries it.
-    double incr = (w.node_unit_friction(j - 1) + w.node_unit_friction(j)) * 0.5 * dz * perimeter;
+    double incr = (f_node(j - 1) + f_node(j)) * 0.5 * dz * p;
     if (limited) {
-      const double cap = (fmax_at(j - 1) + fmax_at(j)) * 0.5 * dz * perimeter;
+      const double cap = (fmax_at(j - 1) + fmax_at(j)) * 0.5 * dz * p;
       if (how.increment_cap) (*how.increment_cap)(j) = cap;
       if (how.limit == SideLimit::carry_limited) {
-        w.node_unit_friction(j) = std::min(w.node_unit_friction(j), fmax_at(j));
+        f_node(j) = std::min(f_node(j), fmax_at(j));
       }
       if (incr - cap > kTolerance) incr = cap;
     }
-    w.node_increment_resistance(j) = incr;
+    increment(j) = incr;
     plain += incr;
     reduced += incr * seg.seg_friction_factor(own_sublayer(seg, j));
-    w.node_side_resistance(j) = plain;
+    side(j) = plain;
     w.node_side_resistance_reduced(j) = reduced;
     // reduced_friction_switch 0 plain, 1 reduced, any other value leaves the slot
     if (a.options.reduced_friction_switch == 0) {
@@ -120,7 +136,7 @@ void integrate_side_resistance(Analysis& a, int n, double perimeter, const SideI
       a.results.transfer_side_resistance(j, how.transfer_slot) = reduced;
     }
   }
-  for (int j = 2; j <= n; ++j) w.node_side_resistance(j) = w.node_side_resistance_reduced(j);
+  for (int j = 2; j <= n; ++j) side(j) = w.node_side_resistance_reduced(j);
 }
 
 }  // namespace doran

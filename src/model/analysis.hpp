@@ -258,6 +258,8 @@ struct MethodLocals {
   Table<double, kMaxNodes> api_increment_cap;
   Table<double, kMaxNodes> usace_node_max_friction;
   Table<double, kMaxNodes> usace_increment_cap;
+  Table<double, kMaxNodes> fhwa_node_max_friction;
+  Table<double, kMaxNodes> fhwa_increment_cap;
   // The CPT-based methods apply no limit: theirs stay zero.
   Table<double, kMaxNodes> ngi_node_max_friction;
   Table<double, kMaxNodes> ngi_increment_cap;

@@ -1,6 +1,7 @@
 #include "run/capacity_passes.hpp"
 
 #include "capacity/api.hpp"
+#include "capacity/fhwa.hpp"
 #include "capacity/fugro.hpp"
 #include "capacity/icp.hpp"
 #include "capacity/lambda.hpp"
@@ -37,6 +38,14 @@ void clear_load_transfer_profiles(Analysis& a) {
   a.results.user_tip_copy.fill(0.0);
   a.tables.current_tip_resistance.fill(0.0);
   a.passes.unfactored_tip.fill(0.0);
+}
+
+// The toe-and-plug calls that open pass 1 read the inside friction and leave
+// the plug states that FHWA's displaced volume reads: from this run's
+// computation only, never from an earlier run's.
+void clear_plug_inputs_of_earlier_runs(Analysis& a) {
+  a.results.remolded_unit_friction_by_method.fill(Ends{});
+  a.tip.plug_state.fill(0);
 }
 
 void run_tip(Analysis& a, const PassRoutines& r, int method_index) {
@@ -113,6 +122,9 @@ void run_pass(Analysis& a, const PassRoutines& r) {
     // pass 1 or not at all.
     run_user_method(a, r);
 
+    r.compute_fhwa_side_resistance(a);
+    run_tip(a, r, kIndexFhwa);
+    r.reset_node_depths(a);
     r.compute_usace_side_resistance(a);
     run_tip(a, r, kIndexUsace);
     r.reset_node_depths(a);
@@ -124,6 +136,7 @@ void run_pass(Analysis& a, const PassRoutines& r) {
 
   if (first_pass) {
     r.reset_node_depths(a);
+    if (a.options.method_flags(kFlagFhwa) == 1) r.write_capacity_table(a, kFlagFhwa);
     if (a.options.method_flags(kFlagUsace) == 1) r.write_capacity_table(a, kFlagUsace);
     if (a.options.method_flags(kFlagLambda) == 1) r.write_capacity_table(a, kFlagLambda);
     return;
@@ -157,6 +170,7 @@ PassRoutines default_pass_routines() {
   r.build_node_grid = build_node_grid;
   r.reset_node_depths = reset_node_depths;
   r.write_plot_file_header = write_plot_file_header;
+  r.compute_fhwa_side_resistance = compute_fhwa_side_resistance;
   r.compute_usace_side_resistance = compute_usace_side_resistance;
   r.compute_lambda_side_resistance = compute_lambda_side_resistance;
   r.compute_user_unit_resistance = compute_user_unit_resistance;
@@ -174,6 +188,7 @@ void run_capacity_passes(Analysis& a) { run_capacity_passes(a, default_pass_rout
 void run_capacity_passes(Analysis& a, const PassRoutines& routines) {
   a.passes.user_method_done = 0;
   clear_load_transfer_profiles(a);
+  clear_plug_inputs_of_earlier_runs(a);
   for (int pass = 1; pass <= 2; ++pass) {
     a.options.computation_pass = pass;
     run_pass(a, routines);

@@ -19,6 +19,7 @@ struct PassRoutines {
   std::function<void(Analysis&)> build_node_grid;
   std::function<void(Analysis&)> reset_node_depths;
   std::function<void(Analysis&)> write_plot_file_header;
+  std::function<void(Analysis&)> compute_fhwa_side_resistance;
   std::function<void(Analysis&)> compute_usace_side_resistance;
   std::function<void(Analysis&)> compute_lambda_side_resistance;
   std::function<void(Analysis&)> compute_user_unit_resistance;

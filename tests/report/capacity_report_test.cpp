@@ -1,10 +1,14 @@
 // Whole runs through the host: the capacity tables at the end of the report
 // and the plot data file, with numbers worked out by hand from the method
-// rules.
+// rules; the profiles handed to the load transfer; runs in one process.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "doran/vudidu.h"
+#include "model/analysis.hpp"
+#include "run/entry.hpp"
 #include "run/front_end_test_support.hpp"
 
 namespace doran::test {
@@ -340,6 +344,200 @@ TEST(CapacityReport, EnglishGeneralMethodTableInTensionWithBatter) {
      0.00       0.0       0.0        0.0      0.800
     10.00      50.3       1.2       51.5      0.800
     20.00     100.5       2.5      103.0      0.800)"));
+}
+
+// ------------------------------------------------------------------ FHWA
+
+// English sand over clay: 20 ft of sand (120 pcf, phi 32) over clay (110
+// pcf, su 2500 psf, remolded 1200 psf) down to 60 ft; a closed 18 in steel
+// pipe 40 ft long without stickup, DZ 1 ft, rows every 10 ft, FHWA only and
+// FHWA for unit load transfers.
+InputDeck english_fhwa_deck() {
+  InputDeck deck;
+  deck.record4 = "1 10 4 1";
+  deck.record5 = "0 0 18 17 29000000 40 0";
+  deck.record7 = "0 1 1 0 1 0 0";
+  deck.record8 = "1 0 0 0 0 0 0 0 0";
+  deck.record9 = "60 0";
+  deck.soil = {{"0 1 0.8 120 32 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"},
+               {"20 1 0.8 120 32 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"},
+               {"20 2 0 110 0 0", "0 0 2500 1200 0 0 0 0 0 1 1 0 0 0"},
+               {"60 2 0 110 0 0", "0 0 2500 1200 0 0 0 0 0 1 1 0 0 0"}};
+  return deck;
+}
+
+// The closed pipe plugs at every node: V = 0.7853975 x 1.5^2 = 1.767144
+// ft3/ft. Sand, by the Nordlund charts: delta/phi 0.7825 (delta 25.04 deg),
+// K_delta 1.425800 (1.175571 at phi 30 and 1.801143 at 35, in V between
+// the curves 1 and 10), C_F 0.918188; f = 0.554100 sigma'v, 0.664920 ksf at
+// 10 ft; P = 3.14159 x 1.5 ft: side(10) = 0.554100 x 0.12 x 10^2 / 2 x P =
+// 15.67 kips. Toe at 10 ft: D/b = 40 / 1.5, alpha_t 0.600533, N'q 40.4,
+// q = 24.2616 sigma'v up to q_L = 2 x 16.5 = 33 ksf (from 12 ft), averaged
+// over 7.75 to 12.25 ft: 28.771 ksf x A 1.767144 ft2 = 50.84 kips.
+// Clay, Tomlinson case 1 (sand above), D = 40 - 20 ft, D/b 13.333: alpha =
+// 1 + 3.333 x (0.875 - 1) / 10 = 0.958333, f = 2.395833 ksf. At the tip
+// (40 ft): side(20) 62.667 + (1.329839 + 2.395833) / 2 x P + 19 x 2.395833
+// x P = 285.96 kips; toe 9 su x A = 22.5 x 1.767144 = 39.76 kips.
+TEST(CapacityReport, EnglishSandOverClayFhwaTable) {
+  TempDir dir;
+  write_run_files(dir, english_fhwa_deck());
+  const ProcessResult run = run_host(dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+
+
+
+                            **********************
+                            *  FED. HWY. METHOD  *
+                            **********************
+
+             PILE          SKIN          END       ULTIMATE
+          PENETRATION   FRICTION       BEARING     CAPACITY
+              FT.          KIP           KIP          KIP
+              0.00           0.0           2.9          2.9
+             10.00          15.7          50.8         66.5
+             20.00          62.7          49.0        111.7
+             30.00         173.1          39.8        212.8
+             40.00         286.0          39.8        325.7)")))
+      << dir.read("pile.out");
+  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+            1           5           1           1
+     0.00       0.0       2.9        2.9      0.000
+    10.00      15.7      50.8       66.5      0.665
+    20.00      62.7      49.0      111.7      1.330
+    30.00     173.1      39.8      212.8      2.396
+    40.00     286.0      39.8      325.7      2.396)"));
+}
+
+// SI: 6 m of sand (19 kN/m3, phi 34) over clay (18 kN/m3, su 100 kPa) down
+// to 20 m; a closed 457 mm pipe 12 m long, DZ 0.5 m, rows every 3 m.
+// Sand: V = 0.7854 x 0.457^2 / 0.0929 = 1.765662 ft3/ft, delta/phi
+// 0.782327, K_delta 1.675940, C_F 0.906745: f = 0.680416 sigma'v, 38.784
+// kPa at 3 m; P = 3.14159 x 0.457 m: side(3) = 0.680416 x 19 x 3^2 / 2 x P =
+// 83.52 kN; toe at 3 m: alpha_t 0.651035 x N'q 55.6 x the window's mean
+// sigma'v 57 kPa = 2063.3 kPa x A 0.164029 m2 = 338.44 kN. Clay: case 1,
+// su 100 / 47.88 = 2.0886 ksf, D/b = 6 / 0.457 = 13.129: alpha 0.980198,
+// f = 98.020 kPa; at the tip (12 m) side 334.09 + (77.567 + 98.020) / 2 x
+// 0.5 x P + 11 x 0.5 x 98.020 x P = 1171.12 kN, toe 9 su x A = 147.63 kN.
+TEST(CapacityReport, SiSandOverClayFhwaTable) {
+  TempDir dir;
+  InputDeck deck;
+  deck.record4 = "2 6 4 1";
+  deck.record5 = "0 0 457 430 200000000 12 0";
+  deck.record7 = "0 0.5 1 0 1 0 0";
+  deck.record8 = "1 0 0 0 0 0 0 0 0";
+  deck.record9 = "20 0";
+  deck.soil = {{"0 1 0.8 19 34 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"},
+               {"6 1 0.8 19 34 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"},
+               {"6 2 0 18 0 0", "0 0 100 50 0 0 0 0 0 1 1 0 0 0"},
+               {"20 2 0 18 0 0", "0 0 100 50 0 0 0 0 0 1 1 0 0 0"}};
+  write_run_files(dir, deck);
+  const ProcessResult run = run_host(dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+             PILE          SKIN          END       ULTIMATE
+          PENETRATION   FRICTION       BEARING     CAPACITY
+              M.           KN.           KN.          KN.
+              0.00           0.0          19.3         19.3
+              3.00          83.5         338.4        422.0
+              6.00         334.1         362.2        696.3
+              9.00         748.9         147.6        896.6
+             12.00        1171.1         147.6       1318.7)")))
+      << dir.read("pile.out");
+  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+            1           5           2           1
+     0.00       0.0      19.3       19.3      0.000
+     3.00      83.5     338.4      422.0     38.784
+     6.00     334.1     362.2      696.3     77.567
+     9.00     748.9     147.6      896.6     98.020
+    12.00    1171.1     147.6     1318.7     98.020)"));
+}
+
+// FHWA for unit load transfers: the load-settlement analysis receives FHWA's
+// side resistance, its tip before the bearing factor and its unit friction.
+// The deck above with a resistance factor on unit bearing of 0.5 in the
+// clay: at the tip (node 41) the table shows half of 39.76 kips, the
+// hand-off the whole of it; side 285.96 kips and f 2.395833 ksf as above.
+TEST(CapacityReport, FhwaHandsItsProfilesToTheLoadTransfer) {
+  TempDir dir;
+  InputDeck deck = english_fhwa_deck();
+  deck.soil[2].second = "0 0 2500 1200 0 0 0 0 0 1 0.5 0 0 0";
+  deck.soil[3].second = deck.soil[2].second;
+  const ProcessResult child = run_in_child(dir, [&] {
+    write_run_files(dir, deck);
+    ConsoleAnalysis run;
+    Analysis& a = *run.a;
+    int status = 0;
+    run_analysis(a, status);
+    std::printf("status=%d\n", status);
+    std::printf("table_tip=%.9g\n", a.tip.fhwa_tip_capacity(41));
+    std::printf("side=%.9g\n", a.work.node_side_resistance(41));
+    std::printf("tip=%.9g\n", a.tip.tip_capacity(41));
+    std::printf("friction=%.9g\n", a.work.node_limited_unit_friction(41));
+    return 0;
+  });
+  ASSERT_EQ(child.status, 0) << child.err;
+  auto v = parse_values(child.out);
+  EXPECT_EQ(v["status"], "0");
+  EXPECT_NEAR(std::stod(v["table_tip"]), 0.5 * 39.76075, 1e-4);
+  EXPECT_NEAR(std::stod(v["side"]), 285.957247, 1e-4);
+  EXPECT_NEAR(std::stod(v["tip"]), 39.76075, 1e-4);
+  EXPECT_NEAR(std::stod(v["friction"]), 2.395833, 1e-6);
+}
+
+// The report without its clock line.
+std::string without_clock(const std::string& report) {
+  std::string kept;
+  for (const std::string& record : records_of(report)) {
+    if (record.find("Time:  ") == std::string::npos) kept += record + "\r\n";
+  }
+  return kept;
+}
+
+// An open pipe 40 ft long in loose sand (phi 28: its toe limited to 6.66
+// tsf): the plug states of the FHWA toe, which the displaced volume reads,
+// come from the run itself, here coring at every node (the toe step before
+// the side friction has no inside friction of this run), and not from the
+// inside friction that a previous analysis in dense sand (phi 40) left,
+// which would plug the pile from about 20 ft down. Run after that analysis,
+// and run twice, in one process it writes what it writes in a fresh
+// process.
+TEST(CapacityReport, FhwaRunsInOneProcessMatchAFreshProcess) {
+  TempDir dir;
+  InputDeck open = english_fhwa_deck();
+  open.record4 = "1 10 2 0";
+  open.soil = {{"0 1 0.8 120 28 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"},
+               {"60 1 0.8 120 28 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"}};
+  InputDeck other = open;  // dense sand, a longer pile, two more tables
+  other.record5 = "0 0 18 17 29000000 50 0";
+  other.record8 = "1 1 0 1 0 0 0 0 0";
+  other.soil = {{"0 1 0.8 125 40 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"},
+                {"60 1 0.8 125 40 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"}};
+
+  write_run_files(dir, open);
+  const ProcessResult fresh = run_host(dir);
+  ASSERT_EQ(fresh.status, 0) << fresh.err;
+  const std::string fresh_report = without_clock(dir.read("pile.out"));
+  const std::string fresh_plot = dir.read("pile.plt");
+  ASSERT_NE(fresh_report.find("FED. HWY. METHOD"), std::string::npos);
+
+  const ProcessResult child = run_in_child(dir, [&] {
+    write_run_files(dir, other);
+    if (VUDIDU(DORAN_HANDSHAKE_FIRST, DORAN_HANDSHAKE_SECOND) != 0) return 1;
+    for (const char* name : {"after_other", "again"}) {
+      write_run_files(dir, open);
+      if (VUDIDU(DORAN_HANDSHAKE_FIRST, DORAN_HANDSHAKE_SECOND) != 0) return 1;
+      dir.write(std::string(name) + ".out", dir.read("pile.out"));
+      dir.write(std::string(name) + ".plt", dir.read("pile.plt"));
+    }
+    return 0;
+  });
+  ASSERT_EQ(child.status, 0) << child.err;
+  for (const char* name : {"after_other", "again"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(without_clock(dir.read(std::string(name) + ".out")), fresh_report);
+    EXPECT_EQ(dir.read(std::string(name) + ".plt"), fresh_plot);
+  }
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ namespace {
 // Stand-ins for the routines of the passes that record each call and leave
 // simple values: every tip call puts 10 x method_index kips at every node
 // (into the kept FHWA, USACE and user columns too, as the tip step does),
-// every side routine 1 kip per node of penetration (Revised Lambda 3 kips
-// and 0.3 ksf, the user's units 5 kips and a tip of 7 kips).
+// every side routine 1 kip per node of penetration (FHWA, into its own
+// arrays, 2 kips; Revised Lambda 3 kips and 0.3 ksf, the user's units 5 kips
+// and a tip of 7 kips).
 struct Recorder {
   std::vector<std::string> calls;
   std::vector<std::vector<double>> table_tips;  // tip column of each table written
@@ -55,6 +56,14 @@ struct Recorder {
         a.work.node_unit_friction(j) = 0.5;
         a.work.node_limited_unit_friction(j) = 0.5;
         a.results.transfer_side_resistance(j, slot) = j - 1;
+      }
+    };
+    r.compute_fhwa_side_resistance = [this](Analysis& a) {
+      calls.push_back("fhwa");
+      for (int j = 1; j <= nodes; ++j) {
+        a.results.fhwa_side_resistance(j) = 2.0 * (j - 1);
+        a.results.fhwa_node_unit_friction(j) = 0.25;
+        a.results.transfer_side_resistance(j, kFlagFhwa) = 2.0 * (j - 1);
       }
     };
     r.compute_usace_side_resistance = [this, side](Analysis& a) {
@@ -96,9 +105,10 @@ struct Recorder {
       calls.push_back("table " + std::to_string(flag));
       std::vector<double> tips;
       for (int i = 1; i <= nodes; ++i) {
-        tips.push_back(flag == kFlagUsace  ? a.tip.usace_tip_capacity(i)
-                       : flag == kFlagUser ? a.tables.current_tip_resistance(i)
-                                           : a.tip.tip_capacity(i));
+        tips.push_back(flag == kFlagFhwa    ? a.tip.fhwa_tip_capacity(i)
+                       : flag == kFlagUsace ? a.tip.usace_tip_capacity(i)
+                       : flag == kFlagUser  ? a.tables.current_tip_resistance(i)
+                                            : a.tip.tip_capacity(i));
       }
       table_tips.push_back(tips);
     };
@@ -116,16 +126,17 @@ std::unique_ptr<Analysis> analysis_with_flags(std::vector<int> flags, int cpt_sw
 }
 
 // Pass 1: sublayers and stresses, the three toe-and-plug calls, the node
-// grid, the plot-file header, USACE and Revised Lambda with their tips, the
-// factoring and the tables; pass 2: the same start, then API RP 2A with its
-// tip and table.
+// grid, the plot-file header, FHWA, USACE and Revised Lambda each with its
+// tip, the factoring and the tables; pass 2: the same start, then API RP 2A
+// with its tip and table.
 TEST(CapacityPasses, OrderOfCalls) {
-  auto a = analysis_with_flags({0, 1, 1, 1, 0, 0, 0, 0, 0});
+  auto a = analysis_with_flags({1, 1, 1, 1, 0, 0, 0, 0, 0});
   Recorder r;
   run_capacity_passes(*a, r.routines());
   const std::vector<std::string> expected = {
-      "sublayers", "stress", "tip 1", "tip 2", "tip 3", "nodes", "header 3",
-      "usace",     "tip 2",  "reset", "lambda", "tip 3", "reset", "table 2", "table 3",
+      "sublayers", "stress", "tip 1", "tip 2", "tip 3", "nodes", "header 4",
+      "fhwa",      "tip 1",  "reset",
+      "usace",     "tip 2",  "reset", "lambda", "tip 3", "reset", "table 1", "table 2", "table 3",
       "sublayers", "stress", "tip 1", "tip 2", "tip 3", "nodes",
       "api",       "tip 4",  "reset", "table 4",
   };
@@ -209,8 +220,8 @@ TEST(CapacityPasses, PrintedMethodCountAndTablesFollowTheFlags) {
     EXPECT_EQ(r.calls[6], c.header);
     int tables = 0;
     for (const std::string& call : r.calls) tables += call.rfind("table", 0) == 0;
-    // USACE, Lambda and API are built, the CPT methods with the switch 1
-    int expected = c.flags[1] + c.flags[2] + c.flags[3];
+    // FHWA, USACE, Lambda and API are built, the CPT methods with the switch 1
+    int expected = c.flags[0] + c.flags[1] + c.flags[2] + c.flags[3];
     if (c.cpt_switch == 1) expected += c.flags[5] + c.flags[6] + c.flags[7] + c.flags[8];
     EXPECT_EQ(tables, expected) << c.header;
   }
@@ -218,28 +229,58 @@ TEST(CapacityPasses, PrintedMethodCountAndTablesFollowTheFlags) {
 
 // A bearing factor of 0.5 at node 2 halves the tip of the tables there but
 // not the tip handed to the load-settlement analysis; a factor of 0 at node
-// 3 shows a tip of 0 and hands over the tip before the factor.
+// 3 shows a tip of 0 and hands over the tip before the factor. FHWA hands
+// over its own kept side resistance and unit friction.
 TEST(CapacityPasses, BearingFactorsScaleTheTablesNotTheHandOff) {
-  for (int method : {kFlagUsace, kFlagApi}) {
-    auto a = analysis_with_flags({0, 1, 0, 1, 0, 0, 0, 0, 0});
-    a->options.load_transfer_method = method;
+  struct Case {
+    int method;
+    double tip, side_per_node, unit_friction;  // what the hand-off receives
+  };
+  // tips 10 x method_index: FHWA 10, USACE 20, API 40 kips
+  const Case cases[] = {{kFlagFhwa, 10.0, 2.0, 0.25}, {kFlagUsace, 20.0, 1.0, 0.5}, {kFlagApi, 40.0, 1.0, 0.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    auto a = analysis_with_flags({1, 1, 0, 1, 0, 0, 0, 0, 0});
+    a->options.load_transfer_method = c.method;
     a->seg.seg_bearing_factor(2) = 0.5;
     a->seg.seg_bearing_factor(3) = 0.0;
     Recorder r;
     run_capacity_passes(*a, r.routines());
-    ASSERT_EQ(r.table_tips.size(), 2u);
-    // USACE tip 20 kips, API tip 40 kips (10 x method_index).
-    EXPECT_EQ(r.table_tips[0], (std::vector<double>{20.0, 10.0, 0.0, 20.0}));
-    EXPECT_EQ(r.table_tips[1], (std::vector<double>{40.0, 20.0, 0.0, 40.0}));
+    ASSERT_EQ(r.table_tips.size(), 3u);
+    EXPECT_EQ(r.table_tips[0], (std::vector<double>{10.0, 5.0, 0.0, 10.0}));
+    EXPECT_EQ(r.table_tips[1], (std::vector<double>{20.0, 10.0, 0.0, 20.0}));
+    EXPECT_EQ(r.table_tips[2], (std::vector<double>{40.0, 20.0, 0.0, 40.0}));
+    EXPECT_EQ(a->tables.fhwa_total_capacity(2), 2.0 + 5.0);
     EXPECT_EQ(a->tables.usace_total_capacity(2), 1.0 + 10.0);
     EXPECT_EQ(a->tables.table_total_capacity(3), 2.0 + 0.0);
-    const double tip = method == kFlagUsace ? 20.0 : 40.0;
     for (int i = 1; i <= 4; ++i) {
-      EXPECT_EQ(a->tip.tip_capacity(i), tip) << "method " << method << ", node " << i;
-      EXPECT_EQ(a->work.node_side_resistance(i), i - 1.0);
-      EXPECT_EQ(a->work.node_limited_unit_friction(i), 0.5);
+      SCOPED_TRACE(i);
+      EXPECT_EQ(a->tip.tip_capacity(i), c.tip);
+      EXPECT_EQ(a->work.node_side_resistance(i), c.side_per_node * (i - 1));
+      EXPECT_EQ(a->work.node_limited_unit_friction(i), c.unit_friction);
     }
   }
+}
+
+// The toe-and-plug calls that open the run see no inside friction and no
+// plug state of an earlier run.
+TEST(CapacityPasses, ToeInputsOfAnEarlierRunAreCleared) {
+  auto a = analysis_with_flags({1, 0, 0, 0, 0, 0, 0, 0, 0});
+  a->results.remolded_unit_friction_by_method(2, kIndexFhwa) = Ends{3.0, 4.0};
+  a->tip.plug_state(2, kIndexFhwa) = 2;
+  Recorder r;
+  PassRoutines routines = r.routines();
+  std::vector<double> seen;
+  auto tip = routines.integrate_tip_and_plug;
+  routines.integrate_tip_and_plug = [&](Analysis& x) {
+    if (seen.empty()) {
+      seen = {x.results.remolded_unit_friction_by_method(2, kIndexFhwa).bottom,
+              static_cast<double>(x.tip.plug_state(2, kIndexFhwa))};
+    }
+    tip(x);
+  };
+  run_capacity_passes(*a, routines);
+  EXPECT_EQ(seen, (std::vector<double>{0.0, 0.0}));
 }
 
 // The profiles of a method the run does not compute are zero, not what an
@@ -271,12 +312,12 @@ TEST(CapacityPasses, UserUnitsRunOnceWhenASublayerCarriesAValue) {
     double friction, bearing;
     std::vector<std::string> calls;  // after the header
   };
-  const std::vector<std::string> none = {"usace"};
+  const std::vector<std::string> none = {"fhwa"};
   const Case cases[] = {
-      {0, 1, 4, 0.5, 0.0, {"user", "reset", "table 5", "usace"}},
-      {0, 1, 1, 0.0, -2.0, {"user", "reset", "table 5", "usace"}},
-      {1, 1, 2, 0.5, 0.0, {"user", "tip 9", "reset", "table 5", "usace"}},
-      {0, 0, 4, 0.5, 0.0, {"user", "reset", "usace"}},
+      {0, 1, 4, 0.5, 0.0, {"user", "reset", "table 5", "fhwa"}},
+      {0, 1, 1, 0.0, -2.0, {"user", "reset", "table 5", "fhwa"}},
+      {1, 1, 2, 0.5, 0.0, {"user", "tip 9", "reset", "table 5", "fhwa"}},
+      {0, 0, 4, 0.5, 0.0, {"user", "reset", "fhwa"}},
       {0, 1, 4, 0.0, 0.0, none},  // flag 5 alone computes nothing
   };
   for (const Case& c : cases) {
