@@ -114,10 +114,11 @@ void build_node_grid(Analysis& a) {
   g.penetration_point_count = increment_count(a.pile.pile_length, a.pile.length_increment) + 1;
 
   // Printed rows: nodes 1, 1 + k, 1 + 2k, ... and always the last node.
+  // Formed in 64 bits: an interval near the 32-bit maximum must not wrap.
   const int nodes = g.penetration_point_count;
-  const int k = a.options.output_interval;
-  const int c = (nodes - 1 + k) / k;
-  g.tz_node_count = 1 + (c - 1) * k < nodes ? c + 1 : c;
+  const std::int64_t k = a.options.output_interval;
+  const std::int64_t c = (nodes - 1 + k) / k;
+  g.tz_node_count = static_cast<std::int32_t>(1 + (c - 1) * k < nodes ? c + 1 : c);
 
   for (int j = 2; j <= nodes; ++j) g.node_depth(j) = (j - 1) * a.pile.length_increment;
 }

@@ -270,6 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{1, 22.0, 1.0, 1, 23, 23, "every node"},
         GridCase{1, 0.5, 1.0, 5, 1, 1, "less than one increment embedded: one node"},
         GridCase{1, 2.0, 1.0, 10, 3, 2, "interval beyond the last node: the first and the last"},
+        GridCase{1, 22.0, 1.0, 2147483647, 23, 2,
+                 "interval at the 32-bit maximum: the first and the last, no wrap-around"},
         GridCase{2, 10.4, 0.5, 3, 21, 8, "int(20.8) + 1 = 21; 1, 4, ..., 19 and 21"},
         GridCase{1, 99.8, 0.2, 1, 500, 500, "99.8 / 0.2 lies just below 499: 500 nodes"}));
 
