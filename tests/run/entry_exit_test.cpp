@@ -445,6 +445,63 @@ TEST(RejectedInput, StopsWithStatusOneAndTheMessageOnConsoleAndReport) {
           INPUT ERROR - INCREMENT OF PILE LENGTH = -0.1500E+01
             MUST BE GREATER THAN 0
 )"},
+      {"outside diameter 0", [](InputDeck& d) { d.record5 = "0 0 0 0 29000000 60 5"; }, "0 0\n",
+       R"(
+
+
+          INPUT ERROR - OUTSIDE DIAMETER OF THE PILE =  0.0000E+00
+            MUST BE GREATER THAN 0
+)"},
+      {"negative outside diameter", [](InputDeck& d) { d.record5 = "0 0 -24 0 29000000 60 5"; },
+       "0 0\n", R"(
+
+
+          INPUT ERROR - OUTSIDE DIAMETER OF THE PILE = -0.2400E+02
+            MUST BE GREATER THAN 0
+)"},
+      {"stickup equal to the pile length", [](InputDeck& d) { d.record5 = "0 0 24 23 29000000 60 60"; },
+       "0 0\n", R"(
+
+
+          INPUT ERROR - EMBEDDED LENGTH (PILE LENGTH LESS STICKUP) =  0.0000E+00
+            MUST BE GREATER THAN 0
+)"},
+      {"stickup beyond the pile length", [](InputDeck& d) { d.record5 = "0 0 24 23 29000000 60 65"; },
+       "0 0\n", R"(
+
+
+          INPUT ERROR - EMBEDDED LENGTH (PILE LENGTH LESS STICKUP) = -0.5000E+01
+            MUST BE GREATER THAN 0
+)"},
+      // Timber 14 in, taper 2 deg, 40 ft: 14 / 12 - 2 x 40 x tan(2 x 0.01745) = -1.62647 ft,
+      // -19.518 in at the tip.
+      {"taper closing the section above the tip",
+       [](InputDeck& d) {
+         d.record5 = "0 0 14 0 1600000 40 0";
+         d.record7 = "0 1 2 2 4 0 0";
+       },
+       "0 0\n", R"(
+
+
+          INPUT ERROR - DIAMETER AT THE PILE TIP WITH THE TAPER = -0.1952E+02
+            MUST BE GREATER THAN 0
+)"},
+      // SI 610 mm, taper 1 deg, 20 m: 0.61 - 2 x 20 x tan(0.01745) = -0.08807 m, -88.07 mm.
+      {"SI taper closing the section above the tip",
+       [](InputDeck& d) {
+         d.record4 = "2 1 2 0";
+         d.record5 = "0 0 610 0 200000000 20 0";
+         d.record7 = "0 0.5 2 1 4 0 0";
+         d.record9 = "30 0";
+         d.soil = {{"0 1 0.8 18 30 0", "0 0 0 12 0 0 0 0 0 1 1 0 0 0"},
+                   {"30 1 0.8 18 34 0", "0 0 0 30 0 0 0 0 0 1 1 0 0 0"}};
+       },
+       "0 0\n", R"(
+
+
+          INPUT ERROR - DIAMETER AT THE PILE TIP WITH THE TAPER = -0.8807E+02
+            MUST BE GREATER THAN 0
+)"},
       {"unit system 3", [](InputDeck& d) { d.record4 = "3 1 2 0"; }, "0 0\n", R"(
 
 
@@ -507,6 +564,35 @@ TEST(RejectedInput, StopsWithStatusOneAndTheMessageOnConsoleAndReport) {
     EXPECT_EQ(report.substr(report.size() - message.size()), message);
     EXPECT_FALSE(contains(host.err, "COMPUTATION IS PROCEEDING"));
     EXPECT_EQ(dir.read("pile.plt"), kOldPlot);
+  }
+}
+
+// Input just inside the checks runs to its end.
+TEST(AcceptedInput, SectionsLengthsAndTapersJustInsideTheChecksRun) {
+  struct Case {
+    const char* name;
+    std::function<void(InputDeck&)> change;
+  };
+  const Case cases[] = {
+      {"half a foot embedded", [](InputDeck& d) { d.record5 = "0 0 24 23 29000000 60 59.5"; }},
+      // 14 / 12 - 2 x 40 x tan(0.5 x 0.01745) = 0.4686 ft at the tip
+      {"timber taper leaving a toe",
+       [](InputDeck& d) {
+         d.record5 = "0 0 14 0 1600000 40 0";
+         d.record7 = "0 1 2 0.5 4 0 0";
+       }},
+      {"noncircular pile with its diameter given as 0",
+       [](InputDeck& d) { d.record5 = "62.8 0 0 0 29000000 60 5"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    InputDeck deck;
+    c.change(deck);
+    write_run_files(dir, deck);
+    const ProcessResult host = run_host(dir);
+    EXPECT_EQ(host.status, 0) << host.err;
+    EXPECT_TRUE(contains(dir.read("pile.out"), "*  API RP-2A (2010)  *"));
   }
 }
 
