@@ -288,6 +288,8 @@ void read_input_file(Analysis& a) {
     check_count(ls.user_tip_movement_count, kMaxUserTipMovements,
                 "(/,/,10X,'INPUT ERROR - NUMBER OF ASSUMED TIP MOVEMENTS =',I11,/,10X,"
                 "'  EXCEEDS THE LIMIT OF 20')");
+    // A count of 0 or less reads no rows and gives an empty list.
+    if (ls.user_tip_movement_count < 0) ls.user_tip_movement_count = 0;
     for (int i = 1; i <= ls.user_tip_movement_count; ++i) {
       read_free_format(in, row_record("tip movement", i), {ls.user_tip_movements(i)});
     }
