@@ -47,6 +47,7 @@ void TextFile::bind_console(std::ostream* out, std::istream* in) {
   close_text_file(*this);
   console_out_ = out;
   console_in_ = in;
+  console_failed_ = false;
   open_ = true;
   unit_ = kConsoleUnit;
   name_ = "console";
@@ -71,8 +72,12 @@ std::string TextFile::read_record(std::string_view what) {
 }
 
 void TextFile::write_record(std::string_view record) {
-  std::ostream* out = console_out_;
-  if (out == nullptr && open_ && use_ == FileUse::write && out_) {
+  if (console_out_ != nullptr) {
+    write_console_record(record);
+    return;
+  }
+  std::ostream* out = nullptr;
+  if (open_ && use_ == FileUse::write && out_) {
     if (!written_) {
       // The first record written replaces the old contents of the file.
       out_->close();
@@ -87,11 +92,26 @@ void TextFile::write_record(std::string_view record) {
   if (out == nullptr) throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
   out->write(record.data(), static_cast<std::streamsize>(record.size()));
   out->write("\r\n", 2);
-  // The console shows each record at once; a file is written out when its
-  // buffer fills and when it is closed (the run closes every file, also when
-  // a failure ends it, so what was written stays in the file).
-  if (console_out_ != nullptr) out->flush();
+  // A file is written out when its buffer fills and when it is closed (the
+  // run closes every file, also when a failure ends it, so what was written
+  // stays in the file).
   if (!*out) throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
+}
+
+// The console shows each record at once. A console that cannot be written
+// (standard error closed or full, a host without one) does not stop the run:
+// the record is dropped, and so is everything after it, because a closed
+// standard error may later stand for a file that the run opens.
+void TextFile::write_console_record(std::string_view record) {
+  std::ostream& out = *console_out_;
+  if (console_failed_ || !out) {
+    console_failed_ = true;
+    return;
+  }
+  out.write(record.data(), static_cast<std::streamsize>(record.size()));
+  out.write("\r\n", 2);
+  out.flush();
+  if (!out) console_failed_ = true;
 }
 
 void open_text_file(TextFile& file, std::string_view name, int unit, FileUse use) {

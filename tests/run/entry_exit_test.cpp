@@ -246,6 +246,37 @@ TEST(SoilExtent, ShortSoilTableWarnsOnTheConsoleAndRuns) {
   EXPECT_FALSE(contains(dir.read("pile.out"), "NO SOIL INFORMATION"));
 }
 
+// ------------------------------------------------------------- console
+
+// The records of a report without its date line, the one line that differs
+// between two runs of the same files.
+std::vector<std::string> without_date_line(const std::string& report) {
+  std::vector<std::string> records = records_of(report);
+  std::erase_if(records, [](const std::string& r) { return contains(r, "Date:  "); });
+  return records;
+}
+
+TEST(RunConsole, AConsoleThatCannotBeWrittenLeavesTheRunAndItsFilesAsTheyAre) {
+  for (const char* redirection : {"2>&-", "2>/dev/full"}) {
+    SCOPED_TRACE(redirection);
+    if (std::string_view(redirection) == "2>/dev/full" && !fs::exists("/dev/full")) continue;
+    TempDir dir;
+    write_run_files(dir, InputDeck{});
+    const ProcessResult plain = run_host(dir);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const std::string report = dir.read("pile.out");
+    const std::string plot = dir.read("pile.plt");
+    fs::remove(dir.path() / "pile.out");
+    fs::remove(dir.path() / "pile.plt");
+
+    EXPECT_EQ(run_host_redirected(dir, redirection), 0);
+    // Nothing meant for the console reached the report (with standard error
+    // closed, its descriptor goes to the first file opened).
+    EXPECT_EQ(without_date_line(dir.read("pile.out")), without_date_line(report));
+    EXPECT_EQ(dir.read("pile.plt"), plot);
+  }
+}
+
 // ------------------------------------------------------------- diagnostics
 
 struct DiagnosticCase {
