@@ -283,7 +283,9 @@ TEST(CriticalDepthByStress, WithoutAPassingStressItIsTheBottomOfTheProfile) {
     add_layer(*a, Layer{0.0, 19.0, 1.0, 120.0, 34.0});
     add_layer(*a, Layer{19.0, 20.0, 1.0, 60.0, 34.0});
     run_pass(*a);
-    if (sublayers == 20) EXPECT_NEAR(stress(*a, 20).bottom, 2.34, 1e-12);
+    if (sublayers == 20) {
+      EXPECT_NEAR(stress(*a, 20).bottom, 2.34, 1e-12);
+    }
     EXPECT_EQ(a->options.critical_depth, static_cast<double>(sublayers));
     for (int i = 1; i <= sublayers; ++i) {
       EXPECT_NEAR(capped(*a, i).bottom, stress(*a, i).bottom, 1e-12) << sublayers << ": " << i;
