@@ -99,6 +99,8 @@ void run_analysis(Analysis& a, int& status) {
 
   enter_stage(a, "read_run_control_file", "reading names.dat");
   read_run_control_file(a);
+  enter_stage(a, "check_output_file_names", "comparing the file names");
+  check_output_file_names(a);
   enter_stage(a, "write_report_header", "writing the report header");
   write_report_header(a);
 

@@ -168,6 +168,36 @@ void open_text_file(TextFile& file, std::string_view name, int unit, FileUse use
   file.open_ = true;
 }
 
+std::string absolute_file_name(std::string_view name) {
+  const std::string given(trim_name(name));
+  std::error_code ec;
+  const fs::path path = fs::absolute(fs::path(given), ec);
+  return ec ? given : path.lexically_normal().string();
+}
+
+namespace {
+
+fs::path resolved_path(std::string_view name) {
+  std::error_code ec;
+  fs::path path = fs::absolute(fs::path(std::string(trim_name(name))), ec);
+  if (ec) return fs::path(std::string(trim_name(name))).lexically_normal();
+  fs::path resolved = fs::weakly_canonical(path, ec);
+  return ec ? path.lexically_normal() : resolved;
+}
+
+}  // namespace
+
+bool same_file(std::string_view first, std::string_view second) {
+  const fs::path a = resolved_path(first);
+  const fs::path b = resolved_path(second);
+  std::error_code ec;
+  if (fs::exists(a, ec) && fs::exists(b, ec)) {
+    const bool equivalent = fs::equivalent(a, b, ec);
+    if (!ec) return equivalent;
+  }
+  return a == b;
+}
+
 void close_text_file(TextFile& file) {
   if (file.console_out_ != nullptr) file.console_out_->flush();
   if (file.is_console()) return;  // the console stays bound

@@ -75,6 +75,13 @@ void open_text_file(TextFile& file, std::string_view name, int unit, FileUse use
 // does nothing.
 void close_text_file(TextFile& file);
 
+// Whether two file names (trailing blanks not part of them) name one file:
+// the same device and inode where both exist, otherwise the same absolute,
+// normalised path (symbolic links of the directories that exist resolved).
+bool same_file(std::string_view first, std::string_view second);
+// The name made absolute and normalised, as the diagnostics show it.
+std::string absolute_file_name(std::string_view name);
+
 // Channel numbers of the files of an analysis.
 inline constexpr int kConsoleUnit = 0;
 inline constexpr int kNamesUnit = 10;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -244,6 +245,82 @@ TEST(SoilExtent, ShortSoilTableWarnsOnTheConsoleAndRuns) {
   ASSERT_NE(at, std::string::npos) << host.err;
   EXPECT_NE(host.err.find(kProgressLine, at + warning.size()), std::string::npos);
   EXPECT_FALSE(contains(dir.read("pile.out"), "NO SOIL INFORMATION"));
+}
+
+// ------------------------------------------------------------ file names
+
+// Every file under `dir` (links followed) with its contents.
+std::map<std::string, std::string> snapshot(const TempDir& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name = fs::relative(entry.path(), dir.path()).string();
+    files[name] = dir.read(name);
+  }
+  return files;
+}
+
+struct ClashCase {
+  const char* name;
+  const char* report;
+  const char* plot;
+  std::function<void(const TempDir&)> setup;  // after the files of a sound run
+  int unit;            // of the file that would have been written
+  const char* file;    // its name in the diagnostic, under the run's directory
+  const char* other;   // the file it clashes with
+};
+
+TEST(FileNames, AReportOrPlotFileThatIsAnotherFileOfTheRunEndsItUnchanged) {
+  auto nothing = [](const TempDir&) {};
+  const ClashCase cases[] = {
+      {"report and plot file named alike, neither there yet", "pile.out", "pile.out", nothing,
+       11, "pile.out", "plot data file @DIR@/pile.out"},
+      {"report and plot file, one file by two names", "pile.out", "./sub/../pile.out",
+       [](const TempDir& d) {
+         fs::create_directory(d.path() / "sub");
+         d.write("pile.out", "OLD REPORT\r\n");
+       },
+       11, "pile.out", "plot data file @DIR@/pile.out"},
+      {"report named like the input data file", "pile.inp", "pile.plt", nothing, 11, "pile.inp",
+       "input data file @DIR@/pile.inp"},
+      {"report named like the CPT file", "pile.cpt", "pile.plt", nothing, 11, "pile.cpt",
+       "CPT file @DIR@/pile.cpt"},
+      {"report named like names.dat", "names.dat", "pile.plt", nothing, 11, "names.dat",
+       "run-control file @DIR@/names.dat"},
+      {"plot file named like the input data file", "pile.out", "./pile.inp", nothing, 13,
+       "pile.inp", "input data file @DIR@/pile.inp"},
+      {"plot file a hard link to the CPT file", "pile.out", "link.cpt",
+       [](const TempDir& d) { fs::create_hard_link(d.path() / "pile.cpt", d.path() / "link.cpt"); },
+       13, "link.cpt", "CPT file @DIR@/pile.cpt"},
+      {"plot file a symbolic link to the input data file", "pile.out", "alias.inp",
+       [](const TempDir& d) { fs::create_symlink("pile.inp", d.path() / "alias.inp"); }, 13,
+       "alias.inp", "input data file @DIR@/pile.inp"},
+      {"report and plot file through a linked directory, neither there yet", "real/x.out",
+       "alias/x.out",
+       [](const TempDir& d) {
+         fs::create_directory(d.path() / "real");
+         fs::create_directory_symlink("real", d.path() / "alias");
+       },
+       11, "real/x.out", "plot data file @DIR@/alias/x.out"},
+  };
+  for (const ClashCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    write_run_files(dir, InputDeck{});
+    dir.write("names.dat", names_dat("TEST", "pile.inp", c.report, c.plot, "pile.cpt"));
+    c.setup(dir);
+    const auto before = snapshot(dir);
+    const ProcessResult host = run_host(dir);
+    EXPECT_EQ(host.status, 30) << host.err;
+    const std::string at = dir.path().string() + "/";
+    EXPECT_TRUE(contains(host.err, "severe (30): open failure, unit " + std::to_string(c.unit) +
+                                       ", file " + at + c.file))
+        << host.err;
+    EXPECT_TRUE(contains(host.err, replace_all(c.other, "@DIR@", dir.path().string())))
+        << host.err;
+    EXPECT_EQ(host.err.find("DORAN for Windows"), std::string::npos);  // not even the title block
+    EXPECT_EQ(snapshot(dir), before);
+  }
 }
 
 // ------------------------------------------------------------- console
