@@ -1,13 +1,13 @@
 // API RP 2A (2010) side friction for driven piles.
 //
 // Sand: f = K tan(phi - 5 deg) sigma'v, capped by the limiting unit skin
-// friction of the delta chart; phi - 5 is never taken below 0. Clay and silt: f = alpha su with
-// alpha = 0.5 psi^-0.5 (psi <= 1) or 0.5 psi^-0.25 (psi > 1), alpha <= 1,
-// psi = su / sigma'v. Deviations of this system from the published method:
-// psi uses the effective stress at the bottom of the sublayer, not at its
-// mid-depth; silt takes the clay rule; a sand maximum unit friction of 9999
-// selects a default limit by friction angle (phi), the limit 9999999 stands
-// for none.
+// friction of the delta chart; phi - 5 is never taken below 0. Clay and
+// silt: f = alpha su with alpha = 0.5 psi^-0.5 (psi <= 1) or 0.5 psi^-0.25
+// (psi > 1), alpha <= 1, psi = su / sigma'v. Deviations of this system from
+// the published method: psi uses the effective stress at the bottom of the
+// sublayer, not at its mid-depth; silt takes the clay rule; a sand maximum
+// unit friction of 9999 selects a default limit by friction angle (phi), the
+// limit 9999999 stands for none.
 #include "capacity/api.hpp"
 
 #include <algorithm>

@@ -37,6 +37,16 @@ int open_error_number(int saved_errno) {
   return kOpenFailure;
 }
 
+// The name made absolute, with the symbolic links of the directories that
+// exist resolved and normalised.
+fs::path resolved_path(std::string_view name) {
+  std::error_code ec;
+  fs::path path = fs::absolute(fs::path(std::string(trim_name(name))), ec);
+  if (ec) return fs::path(std::string(trim_name(name))).lexically_normal();
+  fs::path resolved = fs::weakly_canonical(path, ec);
+  return ec ? path.lexically_normal() : resolved;
+}
+
 }  // namespace
 
 // A file still open is written out by its stream's own destructor; a console
@@ -174,18 +184,6 @@ std::string absolute_file_name(std::string_view name) {
   const fs::path path = fs::absolute(fs::path(given), ec);
   return ec ? given : path.lexically_normal().string();
 }
-
-namespace {
-
-fs::path resolved_path(std::string_view name) {
-  std::error_code ec;
-  fs::path path = fs::absolute(fs::path(std::string(trim_name(name))), ec);
-  if (ec) return fs::path(std::string(trim_name(name))).lexically_normal();
-  fs::path resolved = fs::weakly_canonical(path, ec);
-  return ec ? path.lexically_normal() : resolved;
-}
-
-}  // namespace
 
 bool same_file(std::string_view first, std::string_view second) {
   const fs::path a = resolved_path(first);
