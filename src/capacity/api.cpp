@@ -1,13 +1,13 @@
 // API RP 2A (2010) side friction for driven piles.
 //
 // Sand: f = K tan(phi - 5 deg) sigma'v, capped by the limiting unit skin
-// friction of the delta chart. Clay and silt: f = alpha su with
-// alpha = 0.5 psi^-0.5 (psi <= 1) or 0.5 psi^-0.25 (psi > 1), alpha <= 1,
-// psi = su / sigma'v. Deviations of this system from the published method:
-// psi uses the effective stress at the bottom of the sublayer, not at its
-// mid-depth; silt takes the clay rule; a sand maximum unit friction of 9999
-// selects a default limit by friction angle (phi), the limit 9999999 stands
-// for none.
+// friction of the delta chart; phi - 5 is never taken below 0. Clay and
+// silt: f = alpha su with alpha = 0.5 psi^-0.5 (psi <= 1) or 0.5 psi^-0.25
+// (psi > 1), alpha <= 1, psi = su / sigma'v. Deviations of this system from
+// the published method: psi uses the effective stress at the bottom of the
+// sublayer, not at its mid-depth; silt takes the clay rule; a sand maximum
+// unit friction of 9999 selects a default limit by friction angle (phi), the
+// limit 9999999 stands for none.
 #include "capacity/api.hpp"
 
 #include <algorithm>
@@ -52,6 +52,8 @@ double api_fmax_from_delta(double delta) {
 
 double api_nq_from_delta(double delta) { return api_chart(kApiNqDeltaAxis, kApiNqValues, delta); }
 
+double api_delta_from_phi(double phi) { return std::max(0.0, phi - 5.0); }
+
 namespace {
 
 // Default maximum unit friction by friction angle (deg): the value at each
@@ -91,7 +93,7 @@ Ends api_sublayer_unit_friction(Analysis& a, int k, bool chart_limit) {
   Ends& f = a.work.seg_unit_friction(k);
   if (seg.seg_soil_type(k) == 1.0) {
     // sand: f = K tan(phi - 5) sigma'v, at most the limiting unit friction
-    const double delta = seg.seg_friction_angle(k) - 5.0;
+    const double delta = api_delta_from_phi(seg.seg_friction_angle(k));
     const double k_tan = seg.seg_earth_pressure_coeff(k) * std::tan(delta / 57.2958f);
     f.top = k_tan * seg.seg_vertical_stress(k).top;
     f.bottom = k_tan * seg.seg_vertical_stress(k).bottom;

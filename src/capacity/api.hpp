@@ -16,4 +16,8 @@ double api_fmax_from_delta(double delta);
 // Bearing capacity factor Nq by soil-pile friction angle delta (deg).
 double api_nq_from_delta(double delta);
 
+// Soil-pile friction angle of sand (deg): phi - 5, never below 0, so that a
+// sand without a friction angle carries no friction rather than a negative one.
+double api_delta_from_phi(double phi);
+
 }  // namespace doran

@@ -68,8 +68,9 @@ Ends plug_friction(Analysis& a, int i) {
       const double f = api_clay_alpha(a, i) * a.seg.seg_remolded_strength(i);
       return {f, f};
     }
-    // sand: K sigma'v tan(phi - 5), limited by fmax and for API by the chart
-    const double delta = a.seg.seg_friction_angle(i) - 5.0;
+    // sand: K sigma'v tan(phi - 5), phi - 5 not below 0, limited by fmax and
+    // for API by the chart
+    const double delta = api_delta_from_phi(a.seg.seg_friction_angle(i));
     const double k = a.seg.seg_earth_pressure_coeff(i);
     const double tan_d = std::tan(delta / 57.2958f);
     double limit = a.seg.seg_max_unit_friction(i);

@@ -8,7 +8,9 @@
 // slenderness factor. Deviations of this system: silt takes the sum of the
 // clay and the sand term; with API RP 2A also selected the default earth
 // pressure coefficient replaces the soil data; the slenderness factor goes
-// linearly from 1.0 at L/D = 50 to 0.7 at L/D = 120.
+// linearly from 1.0 at L/D = 50 to 0.7 at L/D = 120; with the critical
+// depth by stress and no sublayer reaching it, the critical depth is the
+// bottom of the deepest sublayer.
 #include "capacity/usace.hpp"
 
 #include <cmath>
@@ -153,6 +155,12 @@ void compute_usace_side_resistance(Analysis& a) {
     f.top = alpha * su + (silt ? sand.top : 0.0);
     f.bottom = alpha * su + (silt ? sand.bottom : 0.0);
     remolded.top = remolded.bottom = alpha * seg.seg_remolded_strength(i);
+  }
+  // No cohesionless or silt sublayer passed the stress: the critical depth
+  // lies at the bottom of the deepest sublayer, and the end bearing holds
+  // nothing.
+  if (o.critical_depth_option == 1 && o.critical_depth < 1e-5f && seg.n_segments >= 1) {
+    o.critical_depth = seg.seg_bottom_depth(seg.n_segments);
   }
 
   set_vertical_node_depths(a, n);

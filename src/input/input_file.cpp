@@ -1,5 +1,6 @@
 #include "input/input_file.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "model/analysis.hpp"
@@ -48,6 +49,44 @@ void check_record_4(const Analysis& a) {
   }
 }
 
+// Record 5: a section and an embedded length to compute with (after the
+// diameter of a noncircular pile has been derived from its perimeter).
+void check_record_5(const Analysis& a) {
+  const PileData& p = a.pile;
+  if (!(p.outside_diameter > 0.0)) {
+    throw InputRejected(
+        "(/,/,10X,'INPUT ERROR - OUTSIDE DIAMETER OF THE PILE =',E12.4,/,10X,"
+        "'  MUST BE GREATER THAN 0')",
+        p.outside_diameter);
+  }
+  const double embedded = p.pile_length - p.stickup_length;
+  if (!(embedded > 0.0)) {
+    throw InputRejected(
+        "(/,/,10X,'INPUT ERROR - EMBEDDED LENGTH (PILE LENGTH LESS STICKUP) =',E12.4,/,10X,"
+        "'  MUST BE GREATER THAN 0')",
+        embedded);
+  }
+}
+
+// A taper that closes the section above the tip: the toe diameter
+// OD - 2 (stickup + embedded length) tan(taper), as the toe area takes it,
+// must stay positive.
+void check_taper(const Analysis& a) {
+  const PileData& p = a.pile;
+  if (!(p.taper_angle > 0.0)) return;
+  const double per_length = a.options.unit_system == 1 ? 12.0 : 1000.0;  // in per ft | mm per m
+  const double embedded = p.pile_length - p.stickup_length;
+  const double toe_diameter = p.outside_diameter / per_length -
+                              2.0 * (p.stickup_length + embedded) *
+                                  std::tan(0.01745f * p.taper_angle);  // ft | m
+  if (!(toe_diameter > 0.0)) {
+    throw InputRejected(
+        "(/,/,10X,'INPUT ERROR - DIAMETER AT THE PILE TIP WITH THE TAPER =',E12.4,/,10X,"
+        "'  MUST BE GREATER THAN 0')",
+        toe_diameter * per_length);  // in | mm, like the outside diameter
+  }
+}
+
 // Record 7: the length increment, the pile type and the method choices.
 void check_record_7(const Analysis& a) {
   const PileData& p = a.pile;
@@ -76,6 +115,7 @@ void check_record_7(const Analysis& a) {
         "'  IS A CPT METHOD AND NEEDS THE CPT SWITCH SET TO 1')",
         method);
   }
+  check_taper(a);
 }
 
 void check_count(int count, int limit, const char* layout) {
@@ -162,6 +202,7 @@ void read_input_file(Analysis& a) {
     p.outside_diameter = p.pile_perimeter / static_cast<double>(3.1416f);
     p.inside_diameter = 0.0;
   }
+  check_record_5(a);
 
   read_free_format(in, "record 6 (enhanced end section, batter angle)",
                    {p.enhanced_end_length, p.enhanced_end_inside_diameter, p.batter_angle});
@@ -247,6 +288,8 @@ void read_input_file(Analysis& a) {
     check_count(ls.user_tip_movement_count, kMaxUserTipMovements,
                 "(/,/,10X,'INPUT ERROR - NUMBER OF ASSUMED TIP MOVEMENTS =',I11,/,10X,"
                 "'  EXCEEDS THE LIMIT OF 20')");
+    // A count of 0 or less reads no rows and gives an empty list.
+    if (ls.user_tip_movement_count < 0) ls.user_tip_movement_count = 0;
     for (int i = 1; i <= ls.user_tip_movement_count; ++i) {
       read_free_format(in, row_record("tip movement", i), {ls.user_tip_movements(i)});
     }

@@ -1,6 +1,7 @@
 // Input that the run cannot use (a count beyond its table, a switch outside
-// its values): the reader stops and the run ends with status 1 after the
-// message has gone to the console and the report.
+// its values, a pile without a section or an embedded length to compute
+// with): the reader stops and the run ends with status 1 after the message
+// has gone to the console and the report.
 #pragma once
 
 #include <exception>

@@ -9,6 +9,12 @@ struct Analysis;
 // console when a file-name line cannot be read.
 void read_run_control_file(Analysis& a);
 
+// The report and plot data files must be files of their own: neither may be
+// the other, names.dat, the input data file or the CPT file (compared before
+// any file is opened for writing). A clash raises FileError 30 naming both
+// files, and no file is changed.
+void check_output_file_names(const Analysis& a);
+
 // The three console prompts of the input, report and plot file names, each
 // answered on the next console line; the path taken when a file-name line
 // of names.dat cannot be read.

@@ -103,6 +103,8 @@ void run_analysis(Analysis& a, int& status) {
 
   enter_stage(a, "read_run_control_file", "reading names.dat");
   read_run_control_file(a);
+  enter_stage(a, "check_output_file_names", "comparing the file names");
+  check_output_file_names(a);
   enter_stage(a, "write_report_header", "writing the report header");
   write_report_header(a);
 
@@ -155,6 +157,9 @@ void run_analysis(Analysis& a, int& status) {
 }
 
 void write_file_error_diagnostic(const Analysis& a, const FileError& error) {
+  // A console that could not be written gets no diagnostic either: a closed
+  // standard error may by now stand for a file of the run.
+  if (a.io.console.console_failed()) return;
   std::string routines = "VUDIDU > run_analysis";
   const std::string_view stage = a.run.stage_routine;
   if (!stage.empty() && stage != "run_analysis") routines += " > " + std::string(stage);

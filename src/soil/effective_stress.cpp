@@ -94,10 +94,10 @@ void compute_effective_stress_and_critical_depth(Analysis& a) {
     if (i < n) seg.seg_vertical_stress(i + 1).top = s.bottom;
   }
   // No bottom stress passed the threshold: no critical depth within the
-  // profile, so it lies at the bottom of the deepest sublayer.
-  if (opt.critical_depth_option == 1 && opt.critical_depth < kNotFound) {
-    opt.critical_depth = seg.seg_bottom_depth(n);
-  }
+  // profile, so it lies at the bottom of the deepest sublayer and nothing
+  // is held.
+  const bool nothing_held = opt.critical_depth_option == 1 && opt.critical_depth < kNotFound;
+  if (nothing_held) opt.critical_depth = seg.seg_bottom_depth(n);
 
   // Critical depth of every sublayer 2..n.
   Table<double, kMaxSublayers> h;
@@ -123,7 +123,7 @@ void compute_effective_stress_and_critical_depth(Analysis& a) {
 
   for (int i = 2; i <= n; ++i) {
     Ends& c = seg.seg_vertical_stress_capped(i);
-    if (seg.seg_bottom_depth(i) < h(i)) {
+    if (nothing_held || seg.seg_bottom_depth(i) < h(i)) {
       c.bottom = seg.seg_vertical_stress(i).bottom;
     } else {
       // j: the first sublayer of 2..n whose bottom reaches h (j <= i)

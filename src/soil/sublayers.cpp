@@ -6,7 +6,10 @@
 // sublayer's top; every other property is linear along that pair at the
 // sublayer's mid-depth (extrapolated where the mid-depth lies outside the
 // pair). Below the last soil point a sublayer takes the values and the type
-// of the last point.
+// of the last point. Coded values are not carried along the pair as numbers:
+// a maximum unit friction or bearing takes the no-limit value 9999999 when
+// either point of the pair holds it, and a property that the slope between
+// two non-negative point values would carry below zero is zero.
 #include "soil/sublayers.hpp"
 
 #include <cmath>
@@ -32,6 +35,8 @@ namespace {
 
 using SoilColumn = Table<double, kMaxSoilPoints>;
 
+constexpr double kNoLimit = 9999999.0;  // a limit that the input did not give
+
 // The soil-table reading for one sublayer: points `upper` and upper + 1 of
 // the table, read at the mid-depth.
 struct SoilReading {
@@ -48,7 +53,21 @@ struct SoilReading {
     const double d1 = soil.soil_depth(upper + 1);
     // a layer of no thickness above the first sublayers has no slope
     if (!(d1 > d0)) return c(upper);
-    return c(upper) + ((c(upper + 1) - c(upper)) / (d1 - d0)) * (mid_depth - d0);
+    const double value = c(upper) + ((c(upper + 1) - c(upper)) / (d1 - d0)) * (mid_depth - d0);
+    // two non-negative values give no negative property
+    if (c(upper) >= 0.0 && c(upper + 1) >= 0.0 && value < 0.0) return 0.0;
+    return value;
+  }
+
+  // A maximum unit friction or bearing: no limit at either point of the
+  // pair is no limit here.
+  double limit(const SoilColumn& c) const {
+    const int count = soil.soil_point_count;
+    if (count >= 1 && upper + 1 <= count &&
+        (c(upper) == kNoLimit || c(upper + 1) == kNoLimit)) {
+      return kNoLimit;
+    }
+    return (*this)(c);
   }
 };
 
@@ -78,8 +97,8 @@ void build_sublayer_profile(Analysis& a) {
     seg.seg_unit_weight(k) = at(soil.soil_unit_weight);
     seg.seg_friction_angle(k) = at(soil.soil_friction_angle);
     seg.seg_nq(k) = at(soil.soil_nq);
-    seg.seg_max_unit_friction(k) = at(soil.soil_max_unit_friction);
-    seg.seg_max_unit_bearing(k) = at(soil.soil_max_unit_bearing);
+    seg.seg_max_unit_friction(k) = at.limit(soil.soil_max_unit_friction);
+    seg.seg_max_unit_bearing(k) = at.limit(soil.soil_max_unit_bearing);
     seg.seg_undrained_strength(k) = at(soil.soil_undrained_strength);
     seg.seg_remolded_strength(k) = at(soil.soil_remolded_strength);
     seg.seg_ysr_or_blows(k) = at(soil.soil_ysr_or_blows);
@@ -113,10 +132,11 @@ void build_node_grid(Analysis& a) {
   g.penetration_point_count = increment_count(a.pile.pile_length, a.pile.length_increment) + 1;
 
   // Printed rows: nodes 1, 1 + k, 1 + 2k, ... and always the last node.
+  // Formed in 64 bits: an interval near the 32-bit maximum must not wrap.
   const int nodes = g.penetration_point_count;
-  const int k = a.options.output_interval;
-  const int c = (nodes - 1 + k) / k;
-  g.tz_node_count = 1 + (c - 1) * k < nodes ? c + 1 : c;
+  const std::int64_t k = a.options.output_interval;
+  const std::int64_t c = (nodes - 1 + k) / k;
+  g.tz_node_count = static_cast<std::int32_t>(1 + (c - 1) * k < nodes ? c + 1 : c);
 
   for (int j = 2; j <= nodes; ++j) g.node_depth(j) = (j - 1) * a.pile.length_increment;
 }

@@ -1,5 +1,6 @@
 #include "text/free_format.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <limits>
@@ -34,6 +35,38 @@ bool parse_integer(std::string_view text, std::int32_t& value) {
   if (signed_value > std::numeric_limits<std::int32_t>::max()) return false;
   value = static_cast<std::int32_t>(signed_value);
   return true;
+}
+
+// The decimal order of magnitude of a nonzero number written as digits with
+// an optional point and an optional exponent "e[sign]digits": the exponent
+// of its leading digit (2 for 123.4, -3 for 0.00456e0), saturated far
+// beyond the range of a double.
+long long decimal_order(std::string_view number) {
+  constexpr long long kFar = 1000000000LL;
+  long long digits_before_point = 0;
+  long long first_significant = -1;  // position among the mantissa digits
+  long long position = 0;
+  bool after_point = false;
+  std::size_t i = 0;
+  for (; i < number.size() && number[i] != 'e'; ++i) {
+    if (number[i] == '.') {
+      after_point = true;
+      continue;
+    }
+    if (first_significant < 0 && number[i] != '0') first_significant = position;
+    ++position;
+    if (!after_point) ++digits_before_point;
+  }
+  long long exponent = 0;
+  if (i < number.size()) {
+    ++i;
+    bool minus = false;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-')) minus = number[i++] == '-';
+    for (; i < number.size(); ++i) exponent = std::min(kFar, exponent * 10 + (number[i] - '0'));
+    if (minus) exponent = -exponent;
+  }
+  if (first_significant < 0) return -kFar;  // zero
+  return exponent + digits_before_point - first_significant - 1;
 }
 
 // Real forms: an optional sign, then 5, 5., .5 or 5.25, optionally followed
@@ -75,7 +108,15 @@ bool parse_real(std::string_view text, double& value) {
   double magnitude = 0.0;
   auto result = std::from_chars(number.data(), number.data() + number.size(), magnitude,
                                 std::chars_format::general);
-  if (result.ec != std::errc() || result.ptr != number.data() + number.size()) return false;
+  if (result.ptr != number.data() + number.size()) return false;
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too small for a double reads as 0, as list-directed input does; too
+    // large stays a conversion error.
+    if (decimal_order(number) >= 0) return false;
+    value = 0.0;
+    return true;
+  }
+  if (result.ec != std::errc()) return false;
   value = negative ? -magnitude : magnitude;
   return true;
 }

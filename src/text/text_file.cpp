@@ -37,6 +37,16 @@ int open_error_number(int saved_errno) {
   return kOpenFailure;
 }
 
+// The name made absolute, with the symbolic links of the directories that
+// exist resolved and normalised.
+fs::path resolved_path(std::string_view name) {
+  std::error_code ec;
+  fs::path path = fs::absolute(fs::path(std::string(trim_name(name))), ec);
+  if (ec) return fs::path(std::string(trim_name(name))).lexically_normal();
+  fs::path resolved = fs::weakly_canonical(path, ec);
+  return ec ? path.lexically_normal() : resolved;
+}
+
 }  // namespace
 
 // A file still open is written out by its stream's own destructor; a console
@@ -47,6 +57,7 @@ void TextFile::bind_console(std::ostream* out, std::istream* in) {
   close_text_file(*this);
   console_out_ = out;
   console_in_ = in;
+  console_failed_ = false;
   open_ = true;
   unit_ = kConsoleUnit;
   name_ = "console";
@@ -71,8 +82,12 @@ std::string TextFile::read_record(std::string_view what) {
 }
 
 void TextFile::write_record(std::string_view record) {
-  std::ostream* out = console_out_;
-  if (out == nullptr && open_ && use_ == FileUse::write && out_) {
+  if (console_out_ != nullptr) {
+    write_console_record(record);
+    return;
+  }
+  std::ostream* out = nullptr;
+  if (open_ && use_ == FileUse::write && out_) {
     if (!written_) {
       // The first record written replaces the old contents of the file.
       out_->close();
@@ -87,11 +102,26 @@ void TextFile::write_record(std::string_view record) {
   if (out == nullptr) throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
   out->write(record.data(), static_cast<std::streamsize>(record.size()));
   out->write("\r\n", 2);
-  // The console shows each record at once; a file is written out when its
-  // buffer fills and when it is closed (the run closes every file, also when
-  // a failure ends it, so what was written stays in the file).
-  if (console_out_ != nullptr) out->flush();
+  // A file is written out when its buffer fills and when it is closed (the
+  // run closes every file, also when a failure ends it, so what was written
+  // stays in the file).
   if (!*out) throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
+}
+
+// The console shows each record at once. A console that cannot be written
+// (standard error closed or full, a host without one) does not stop the run:
+// the record is dropped, and so is everything after it, because a closed
+// standard error may later stand for a file that the run opens.
+void TextFile::write_console_record(std::string_view record) {
+  std::ostream& out = *console_out_;
+  if (console_failed_ || !out) {
+    console_failed_ = true;
+    return;
+  }
+  out.write(record.data(), static_cast<std::streamsize>(record.size()));
+  out.write("\r\n", 2);
+  out.flush();
+  if (!out) console_failed_ = true;
 }
 
 void open_text_file(TextFile& file, std::string_view name, int unit, FileUse use) {
@@ -146,6 +176,24 @@ void open_text_file(TextFile& file, std::string_view name, int unit, FileUse use
     file.in_ = std::move(in);
   }
   file.open_ = true;
+}
+
+std::string absolute_file_name(std::string_view name) {
+  const std::string given(trim_name(name));
+  std::error_code ec;
+  const fs::path path = fs::absolute(fs::path(given), ec);
+  return ec ? given : path.lexically_normal().string();
+}
+
+bool same_file(std::string_view first, std::string_view second) {
+  const fs::path a = resolved_path(first);
+  const fs::path b = resolved_path(second);
+  std::error_code ec;
+  if (fs::exists(a, ec) && fs::exists(b, ec)) {
+    const bool equivalent = fs::equivalent(a, b, ec);
+    if (!ec) return equivalent;
+  }
+  return a == b;
 }
 
 void close_text_file(TextFile& file) {

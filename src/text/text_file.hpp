@@ -33,8 +33,11 @@ class TextFile {
   // file (with `what` as the context), 39 when the stream fails otherwise.
   std::string read_record(std::string_view what);
   // Appends one record followed by CR LF; the first record written to a
-  // file replaces its old contents. Throws FileError 38 on failure.
+  // file replaces its old contents. Throws FileError 38 on failure. On the
+  // console a failed write is passed over, and the console stays silent
+  // from then on (console_failed()).
   void write_record(std::string_view record);
+  bool console_failed() const { return console_failed_; }
 
   // Records read so far (the number of the last record read).
   int records_read() const { return records_read_; }
@@ -45,6 +48,8 @@ class TextFile {
  private:
   friend void open_text_file(TextFile&, std::string_view, int, FileUse);
   friend void close_text_file(TextFile&);
+
+  void write_console_record(std::string_view record);
 
   bool open_ = false;
   int unit_ = 0;
@@ -57,6 +62,7 @@ class TextFile {
   int records_read_ = 0;
   std::ostream* console_out_ = nullptr;
   std::istream* console_in_ = nullptr;
+  bool console_failed_ = false;  // a console write failed: nothing more goes to it
 };
 
 // Opens `name` (trailing blanks are not part of it) on `unit` for
@@ -68,6 +74,13 @@ void open_text_file(TextFile& file, std::string_view name, int unit, FileUse use
 // Writes out what is pending and releases the file; closing a closed file
 // does nothing.
 void close_text_file(TextFile& file);
+
+// Whether two file names (trailing blanks not part of them) name one file:
+// the same device and inode where both exist, otherwise the same absolute,
+// normalised path (symbolic links of the directories that exist resolved).
+bool same_file(std::string_view first, std::string_view second);
+// The name made absolute and normalised, as the diagnostics show it.
+std::string absolute_file_name(std::string_view name);
 
 // Channel numbers of the files of an analysis.
 inline constexpr int kConsoleUnit = 0;

@@ -59,6 +59,10 @@ TEST(ApiSand, UnitFrictionUnderTheLimitingFriction) {
       {1, 32.5, 0.0, 50.0, 0.0, 1.85},
       // SI, delta 40: limit 2.4 x 47.8 = 114.72 kPa; top 0.8 x tan 40 x 100 = 67.12797
       {2, 45.0, 100.0, 1000.0, 67.12797, 114.72},
+      // no friction angle (nor blow count): delta 0, not -5 deg, so no friction
+      {1, 0.0, 1.0, 1.12, 0.0, 0.0},
+      // phi 3: delta 0, not -2 deg
+      {2, 3.0, 100.0, 1000.0, 0.0, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phi);

@@ -168,6 +168,21 @@ TEST(SoilPlug, SandInsideFrictionMultipliesKBySigmaFirst) {
   }
 }
 
+TEST(SoilPlug, SandBelowFiveDegreesHasNoInsideFriction) {
+  // phi - 5 is taken as 0 below 5 degrees: tan 0 x K sigma'v = 0, not a
+  // negative inside friction.
+  for (int method : {kIndexLambda, kIndexUser, kIndexApi}) {
+    for (double phi : {0.0, 3.0}) {
+      auto a = open_pipe(1, method);
+      a->seg.seg_friction_angle(1) = phi;
+      a->seg.seg_vertical_stress(1) = {1.0, 2.0};
+      integrate_tip_and_plug(*a);
+      EXPECT_EQ(a->tip_work.plug_unit_friction(1).top, 0.0) << method << " " << phi;
+      EXPECT_EQ(a->tip_work.plug_unit_friction(1).bottom, 0.0) << method << " " << phi;
+    }
+  }
+}
+
 TEST(SoilPlug, ApiInsideFrictionLimitInSiUses47Point8) {
   auto a = open_pipe(1, kIndexApi);
   a->options.unit_system = 2;

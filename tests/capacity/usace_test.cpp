@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "capacity/end_bearing.hpp"
 #include "capacity/side_fixture.hpp"
 #include "model/analysis.hpp"
 
@@ -191,8 +192,8 @@ TEST(UsaceCriticalDepth, FirstCohesionlessSublayerPastTheStress) {
       // clay sublayers 1..3 reach 4 and 5.33 ksf first; sand from sublayer 4
       // (bottom 4 ft, 5.33 ksf) decides
       {1, 1, 4.0 / 3.0, 9.0, 4.0},
-      // the stress never passes 3.5 ksf: 0
-      {1, 1, 0.5, 9.0, 0.0},
+      // the stress never passes 3.5 ksf: the bottom of the deepest sublayer
+      {1, 1, 0.5, 9.0, 6.0},
       // SI, 168 kPa: the sand bottoms at 4 m hold 4 x 41.9 = 167.6 (not above),
       // at 5 m 209.5
       {2, 1, 41.9, 9.0, 5.0},
@@ -208,6 +209,22 @@ TEST(UsaceCriticalDepth, FirstCohesionlessSublayerPastTheStress) {
     a->options.critical_depth = c.preset;
     compute_usace_side_resistance(*a);
     EXPECT_DOUBLE_EQ(a->options.critical_depth, c.expected);
+  }
+}
+
+TEST(UsaceCriticalDepth, NotReachedTheEndBearingHoldsNothing) {
+  // Sand of 0.12 ksf per ft to 20 ft, at most 2.4 ksf: the critical depth is
+  // the bottom of the deepest sublayer, so the USACE end bearing Nq(30)
+  // sigma'v = 23 x 0.12 z grows down to the tip instead of staying at the
+  // stress of sublayer 2.
+  auto a = side_profile(1, 20, 1.0, 0.12, 19.0);
+  a->options.critical_depth_option = 1;
+  compute_usace_side_resistance(*a);
+  EXPECT_EQ(a->options.critical_depth, 20.0);
+  a->work.method_index = kIndexUsace;
+  compute_unit_end_bearing(*a);
+  for (int i : {2, 10, 20}) {
+    EXPECT_NEAR(a->tip_work.unit_end_bearing(i).bottom, 23.0 * 0.12 * i, 1e-9) << i;
   }
 }
 

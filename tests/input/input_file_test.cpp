@@ -206,6 +206,8 @@ TEST(InputFile, OptionalGroupsCountOnlyWithTheirSwitchOn) {
       {"t-z modification count 1: no row follows", "0", "1\n1", "0", "0", 0, 0, 0, 0, 0},
       {"t-z modification count 0", "0", "1\n0", "0", "0", 0, 0, 0, 0, 0},
       {"verification switch 1 with count 0", "1\n0", "0", "1\n1\n0.25", "0", 0, 0, 0, 1, 0},
+      // Record 18 follows at once: no tip movement row is read.
+      {"tip movement count -3: an empty list", "0", "0", "1\n-3", "1\n0.9 1.1", 0, 0, 0, 0, 1},
   };
   for (const GroupCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -115,6 +115,26 @@ TEST(CapacityReport, EnglishSandApiTable) {
     20.00      56.3     150.8      207.1      0.895)"));
 }
 
+// An output interval at the 32-bit maximum prints the first and the last
+// node, and the plot header announces those 2 rows (values as above).
+TEST(CapacityReport, HugeOutputIntervalPrintsFirstAndLastNode) {
+  TempDir dir;
+  InputDeck deck = english_sand_deck();
+  deck.record4 = "1 2147483647 2 1";
+  write_run_files(dir, deck);
+  const ProcessResult run = run_host(dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+              FT.          KIP           KIP          KIP
+              0.00           0.0           5.7          5.7
+             20.00          56.3         150.8        207.1)")))
+      << dir.read("pile.out");
+  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+            1           2           1           4
+     0.00       0.0       5.7        5.7      0.000
+    20.00      56.3     150.8      207.1      0.895)"));
+}
+
 // SI clay, su 40 kPa, 8 kN/m3, a closed 610 mm pipe 10 m long, DZ 0.5 m:
 // API alpha by psi = su / sigma'v at each sublayer bottom (0.5 / psi^0.25
 // above 5 m, 0.5 / sqrt(psi) below), P = 3.14159 x 0.61 m: side 155.3 kN at

@@ -495,14 +495,14 @@ struct PileTypeCase {
 
 TEST(EchoPile, OtherPileTypesTaperLineAndProperties) {
   const PileTypeCase cases[] = {
-      {"timber pile, API RP 2A selected, taper 2 degrees: taper line; disc area", "1 1 2 0",
-       "0 0 12 0 1500000 40 2", "0 1 2 2.0 4 0 0", "0 0 0 1 0 0 0 0 0", "80 0", "0 0",
+      {"timber pile, API RP 2A selected, taper 0.5 degrees: taper line; disc area", "1 1 2 0",
+       "0 0 12 0 1500000 40 2", "0 1 2 0.5 4 0 0", "0 0 0 1 0 0 0 0 0", "80 0", "0 0",
        // 0.7854 (single) x 12^2 = 113.0976 in2
        R"(
           PILE TYPE : |
 
           Timber pile
-          Angle of taper for a tapered pile  (degrees) =      2.00
+          Angle of taper for a tapered pile  (degrees) =      0.50
 
 
           DATA FOR AXIAL STIFFNESS : |
@@ -522,7 +522,7 @@ TEST(EchoPile, OtherPileTypesTaperLineAndProperties) {
             USED IN COMPUTATION       =      1.00 FT.
 )"},
       {"uniform taper pile without API RP 2A: no taper line; area option -1 keeps the input",
-       "1 1 2 0", "0 0 14 0 1500000 40 2", "0 1 5 1.5 1 0 0", "1 0 0 0 0 0 0 0 0", "80 150.5",
+       "1 1 2 0", "0 0 14 0 1500000 40 2", "0 1 5 0.5 1 0 0", "1 0 0 0 0 0 0 0 0", "80 150.5",
        "0 -1",
        R"(
           PILE TYPE : |
@@ -546,13 +546,13 @@ TEST(EchoPile, OtherPileTypesTaperLineAndProperties) {
           - INCREMENT OF PILE LENGTH
             USED IN COMPUTATION       =      1.00 FT.
 )"},
-      {"tapered monotube, API RP 2A selected, taper 1 degree", "1 1 2 0",
-       "0 0 16 0 29000000 40 2", "0 1 7 1 4 0 0", "0 0 0 1 0 0 0 0 0", "80 20", "0 1",
+      {"tapered monotube, API RP 2A selected, taper 0.5 degrees", "1 1 2 0",
+       "0 0 16 0 29000000 40 2", "0 1 7 0.5 4 0 0", "0 0 0 1 0 0 0 0 0", "80 20", "0 1",
        R"(
           PILE TYPE : |
 
           Tapered portion of Monotube pile
-          Angle of taper for a tapered pile  (degrees) =      1.00
+          Angle of taper for a tapered pile  (degrees) =      0.50
 
 
           DATA FOR AXIAL STIFFNESS : |

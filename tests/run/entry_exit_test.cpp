@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -246,6 +247,113 @@ TEST(SoilExtent, ShortSoilTableWarnsOnTheConsoleAndRuns) {
   EXPECT_FALSE(contains(dir.read("pile.out"), "NO SOIL INFORMATION"));
 }
 
+// ------------------------------------------------------------ file names
+
+// Every file under `dir` (links followed) with its contents.
+std::map<std::string, std::string> snapshot(const TempDir& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name = fs::relative(entry.path(), dir.path()).string();
+    files[name] = dir.read(name);
+  }
+  return files;
+}
+
+struct ClashCase {
+  const char* name;
+  const char* report;
+  const char* plot;
+  std::function<void(const TempDir&)> setup;  // after the files of a sound run
+  int unit;            // of the file that would have been written
+  const char* file;    // its name in the diagnostic, under the run's directory
+  const char* other;   // the file it clashes with
+};
+
+TEST(FileNames, AReportOrPlotFileThatIsAnotherFileOfTheRunEndsItUnchanged) {
+  auto nothing = [](const TempDir&) {};
+  const ClashCase cases[] = {
+      {"report and plot file named alike, neither there yet", "pile.out", "pile.out", nothing,
+       11, "pile.out", "plot data file @DIR@/pile.out"},
+      {"report and plot file, one file by two names", "pile.out", "./sub/../pile.out",
+       [](const TempDir& d) {
+         fs::create_directory(d.path() / "sub");
+         d.write("pile.out", "OLD REPORT\r\n");
+       },
+       11, "pile.out", "plot data file @DIR@/pile.out"},
+      {"report named like the input data file", "pile.inp", "pile.plt", nothing, 11, "pile.inp",
+       "input data file @DIR@/pile.inp"},
+      {"report named like the CPT file", "pile.cpt", "pile.plt", nothing, 11, "pile.cpt",
+       "CPT file @DIR@/pile.cpt"},
+      {"report named like names.dat", "names.dat", "pile.plt", nothing, 11, "names.dat",
+       "run-control file @DIR@/names.dat"},
+      {"plot file named like the input data file", "pile.out", "./pile.inp", nothing, 13,
+       "pile.inp", "input data file @DIR@/pile.inp"},
+      {"plot file a hard link to the CPT file", "pile.out", "link.cpt",
+       [](const TempDir& d) { fs::create_hard_link(d.path() / "pile.cpt", d.path() / "link.cpt"); },
+       13, "link.cpt", "CPT file @DIR@/pile.cpt"},
+      {"plot file a symbolic link to the input data file", "pile.out", "alias.inp",
+       [](const TempDir& d) { fs::create_symlink("pile.inp", d.path() / "alias.inp"); }, 13,
+       "alias.inp", "input data file @DIR@/pile.inp"},
+      {"report and plot file through a linked directory, neither there yet", "real/x.out",
+       "alias/x.out",
+       [](const TempDir& d) {
+         fs::create_directory(d.path() / "real");
+         fs::create_directory_symlink("real", d.path() / "alias");
+       },
+       11, "real/x.out", "plot data file @DIR@/alias/x.out"},
+  };
+  for (const ClashCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    write_run_files(dir, InputDeck{});
+    dir.write("names.dat", names_dat("TEST", "pile.inp", c.report, c.plot, "pile.cpt"));
+    c.setup(dir);
+    const auto before = snapshot(dir);
+    const ProcessResult host = run_host(dir);
+    EXPECT_EQ(host.status, 30) << host.err;
+    const std::string at = dir.path().string() + "/";
+    EXPECT_TRUE(contains(host.err, "severe (30): open failure, unit " + std::to_string(c.unit) +
+                                       ", file " + at + c.file))
+        << host.err;
+    EXPECT_TRUE(contains(host.err, replace_all(c.other, "@DIR@", dir.path().string())))
+        << host.err;
+    EXPECT_EQ(host.err.find("DORAN for Windows"), std::string::npos);  // not even the title block
+    EXPECT_EQ(snapshot(dir), before);
+  }
+}
+
+// ------------------------------------------------------------- console
+
+// The records of a report without its date line, the one line that differs
+// between two runs of the same files.
+std::vector<std::string> without_date_line(const std::string& report) {
+  std::vector<std::string> records = records_of(report);
+  std::erase_if(records, [](const std::string& r) { return contains(r, "Date:  "); });
+  return records;
+}
+
+TEST(RunConsole, AConsoleThatCannotBeWrittenLeavesTheRunAndItsFilesAsTheyAre) {
+  for (const char* redirection : {"2>&-", "2>/dev/full"}) {
+    SCOPED_TRACE(redirection);
+    if (std::string_view(redirection) == "2>/dev/full" && !fs::exists("/dev/full")) continue;
+    TempDir dir;
+    write_run_files(dir, InputDeck{});
+    const ProcessResult plain = run_host(dir);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const std::string report = dir.read("pile.out");
+    const std::string plot = dir.read("pile.plt");
+    fs::remove(dir.path() / "pile.out");
+    fs::remove(dir.path() / "pile.plt");
+
+    EXPECT_EQ(run_host_redirected(dir, redirection), 0);
+    // Nothing meant for the console reached the report (with standard error
+    // closed, its descriptor goes to the first file opened).
+    EXPECT_EQ(without_date_line(dir.read("pile.out")), without_date_line(report));
+    EXPECT_EQ(dir.read("pile.plt"), plot);
+  }
+}
+
 // ------------------------------------------------------------- diagnostics
 
 struct DiagnosticCase {
@@ -445,6 +553,63 @@ TEST(RejectedInput, StopsWithStatusOneAndTheMessageOnConsoleAndReport) {
           INPUT ERROR - INCREMENT OF PILE LENGTH = -0.1500E+01
             MUST BE GREATER THAN 0
 )"},
+      {"outside diameter 0", [](InputDeck& d) { d.record5 = "0 0 0 0 29000000 60 5"; }, "0 0\n",
+       R"(
+
+
+          INPUT ERROR - OUTSIDE DIAMETER OF THE PILE =  0.0000E+00
+            MUST BE GREATER THAN 0
+)"},
+      {"negative outside diameter", [](InputDeck& d) { d.record5 = "0 0 -24 0 29000000 60 5"; },
+       "0 0\n", R"(
+
+
+          INPUT ERROR - OUTSIDE DIAMETER OF THE PILE = -0.2400E+02
+            MUST BE GREATER THAN 0
+)"},
+      {"stickup equal to the pile length", [](InputDeck& d) { d.record5 = "0 0 24 23 29000000 60 60"; },
+       "0 0\n", R"(
+
+
+          INPUT ERROR - EMBEDDED LENGTH (PILE LENGTH LESS STICKUP) =  0.0000E+00
+            MUST BE GREATER THAN 0
+)"},
+      {"stickup beyond the pile length", [](InputDeck& d) { d.record5 = "0 0 24 23 29000000 60 65"; },
+       "0 0\n", R"(
+
+
+          INPUT ERROR - EMBEDDED LENGTH (PILE LENGTH LESS STICKUP) = -0.5000E+01
+            MUST BE GREATER THAN 0
+)"},
+      // Timber 14 in, taper 2 deg, 40 ft: 14 / 12 - 2 x 40 x tan(2 x 0.01745) = -1.62647 ft,
+      // -19.518 in at the tip.
+      {"taper closing the section above the tip",
+       [](InputDeck& d) {
+         d.record5 = "0 0 14 0 1600000 40 0";
+         d.record7 = "0 1 2 2 4 0 0";
+       },
+       "0 0\n", R"(
+
+
+          INPUT ERROR - DIAMETER AT THE PILE TIP WITH THE TAPER = -0.1952E+02
+            MUST BE GREATER THAN 0
+)"},
+      // SI 610 mm, taper 1 deg, 20 m: 0.61 - 2 x 20 x tan(0.01745) = -0.08807 m, -88.07 mm.
+      {"SI taper closing the section above the tip",
+       [](InputDeck& d) {
+         d.record4 = "2 1 2 0";
+         d.record5 = "0 0 610 0 200000000 20 0";
+         d.record7 = "0 0.5 2 1 4 0 0";
+         d.record9 = "30 0";
+         d.soil = {{"0 1 0.8 18 30 0", "0 0 0 12 0 0 0 0 0 1 1 0 0 0"},
+                   {"30 1 0.8 18 34 0", "0 0 0 30 0 0 0 0 0 1 1 0 0 0"}};
+       },
+       "0 0\n", R"(
+
+
+          INPUT ERROR - DIAMETER AT THE PILE TIP WITH THE TAPER = -0.8807E+02
+            MUST BE GREATER THAN 0
+)"},
       {"unit system 3", [](InputDeck& d) { d.record4 = "3 1 2 0"; }, "0 0\n", R"(
 
 
@@ -507,6 +672,35 @@ TEST(RejectedInput, StopsWithStatusOneAndTheMessageOnConsoleAndReport) {
     EXPECT_EQ(report.substr(report.size() - message.size()), message);
     EXPECT_FALSE(contains(host.err, "COMPUTATION IS PROCEEDING"));
     EXPECT_EQ(dir.read("pile.plt"), kOldPlot);
+  }
+}
+
+// Input just inside the checks runs to its end.
+TEST(AcceptedInput, SectionsLengthsAndTapersJustInsideTheChecksRun) {
+  struct Case {
+    const char* name;
+    std::function<void(InputDeck&)> change;
+  };
+  const Case cases[] = {
+      {"half a foot embedded", [](InputDeck& d) { d.record5 = "0 0 24 23 29000000 60 59.5"; }},
+      // 14 / 12 - 2 x 40 x tan(0.5 x 0.01745) = 0.4686 ft at the tip
+      {"timber taper leaving a toe",
+       [](InputDeck& d) {
+         d.record5 = "0 0 14 0 1600000 40 0";
+         d.record7 = "0 1 2 0.5 4 0 0";
+       }},
+      {"noncircular pile with its diameter given as 0",
+       [](InputDeck& d) { d.record5 = "62.8 0 0 0 29000000 60 5"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    InputDeck deck;
+    c.change(deck);
+    write_run_files(dir, deck);
+    const ProcessResult host = run_host(dir);
+    EXPECT_EQ(host.status, 0) << host.err;
+    EXPECT_TRUE(contains(dir.read("pile.out"), "*  API RP-2A (2010)  *"));
   }
 }
 

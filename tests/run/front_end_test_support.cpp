@@ -147,6 +147,12 @@ ProcessResult run_host(const TempDir& dir, std::string_view console_input) {
   return result;
 }
 
+int run_host_redirected(const TempDir& dir, std::string_view redirection) {
+  const std::string command = std::string("'") + DORAN_HOST_BINARY + "' '" + dir.path().string() +
+                              "' </dev/null >/dev/null " + std::string(redirection);
+  return decode_wait_status(std::system(command.c_str()));
+}
+
 ProcessResult run_in_child(const TempDir& dir, const std::function<int()>& body) {
   TempDir capture;
   const std::string out_name = capture.file("stdout");

@@ -100,6 +100,11 @@ struct ProcessResult {
 // Runs the host program on `dir`, with `console_input` as its standard input.
 ProcessResult run_host(const TempDir& dir, std::string_view console_input = {});
 
+// Runs the host program on `dir` with its standard error as the shell
+// redirection `redirection` leaves it ("2>&-" closed, "2>/dev/full" full);
+// returns the exit status.
+int run_host_redirected(const TempDir& dir, std::string_view redirection);
+
 // Runs `body` in a forked child whose working directory is `dir`; the
 // child's exit status is what `body` returns (or the number of a call that
 // ends the process).

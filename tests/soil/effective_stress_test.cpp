@@ -274,12 +274,18 @@ TEST(CriticalDepthByStress, SiUses16758Kpa) {
 }
 
 TEST(CriticalDepthByStress, WithoutAPassingStressItIsTheBottomOfTheProfile) {
-  // 120 pcf to 20 ft: at most 2.4 ksf; nothing is held.
+  // 120 pcf to 19 ft, 60 pcf below: at most 2.34 ksf at 20 ft; nothing is
+  // held, the deepest sublayer with its own unit weight included (2.4 had
+  // it been reached with the 120 pcf of the sublayer above).
   for (int sublayers : {20, 1}) {
     auto a = make_run(1, 1.0, sublayers, 0.5 * sublayers);
     a->options.critical_depth_option = 1;
-    add_layer(*a, Layer{0.0, 20.0, 1.0, 120.0, 34.0});
+    add_layer(*a, Layer{0.0, 19.0, 1.0, 120.0, 34.0});
+    add_layer(*a, Layer{19.0, 20.0, 1.0, 60.0, 34.0});
     run_pass(*a);
+    if (sublayers == 20) {
+      EXPECT_NEAR(stress(*a, 20).bottom, 2.34, 1e-12);
+    }
     EXPECT_EQ(a->options.critical_depth, static_cast<double>(sublayers));
     for (int i = 1; i <= sublayers; ++i) {
       EXPECT_NEAR(capped(*a, i).bottom, stress(*a, i).bottom, 1e-12) << sublayers << ": " << i;

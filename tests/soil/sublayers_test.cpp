@@ -69,6 +69,26 @@ TEST_P(SublayerColumns, CarryTheirOwnSoilColumn) {
   EXPECT_NEAR((a->seg.*c.field)(4), 8.5, 1e-12) << c.name;
 }
 
+TEST_P(SublayerColumns, StopAtZeroBetweenTwoNonNegativeValues) {
+  const ColumnCase& c = GetParam();
+  // SI, points 0, 10.3, 10.3, 20 m, DZ 1 m: the column goes from 10.3 to 0
+  // in the upper layer; the sublayer 10 to 11 m belongs to it and
+  // extrapolates to 10.3 - 10.5 = -0.2 at its mid-depth.
+  auto a = make_run(2, 1.0, 20.0, 5.0);
+  add_layer(*a, Layer{0.0, 10.3, 1.0, 18.0});
+  add_layer(*a, Layer{10.3, 20.0, 2.0, 18.0});
+  for (int i = 1; i <= 4; ++i) a->soil.soil_earth_pressure_coeff(i) = 1.0;
+  for (int i = 1; i <= 4; ++i) (a->soil.*c.column)(i) = 5.0;
+  (a->soil.*c.column)(1) = 10.3;
+  (a->soil.*c.column)(2) = 0.0;
+  build(*a);
+  // 10.3 - 9.5 at the mid-depth of sublayer 10: within the pair's values
+  EXPECT_NEAR((a->seg.*c.field)(10), 0.8, 1e-12) << c.name;
+  // zero; for K, zero is the coefficient assumed by the program
+  const double zero = c.field == &Sublayer::seg_earth_pressure_coeff ? double{0.8f} : 0.0;
+  EXPECT_EQ((a->seg.*c.field)(11), zero) << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     AllColumns, SublayerColumns,
     ::testing::Values(
@@ -199,6 +219,30 @@ TEST(SublayerProfile, AZeroEarthPressureCoefficientIsAssumed08) {
   EXPECT_EQ(a->seg.seg_earth_pressure_coeff(6), -1.0);   // 1.5 - 1 x 2.5
 }
 
+TEST(SublayerProfile, NoLimitAtEitherPointOfThePairIsNoLimit) {
+  // English, layer 1 from 0 to 10 ft with a maximum unit friction of 2 ksf
+  // at its top and none (9999999) at its bottom, a maximum unit bearing the
+  // other way round; layer 2 to 20 ft with limits at both points, 2 and
+  // 1 ksf.
+  auto a = make_run(1, 1.0, 20.0, 15.0);
+  add_layer(*a, Layer{0.0, 10.0, 1.0, 120.0});
+  add_layer(*a, Layer{10.0, 20.0, 1.0, 120.0});
+  a->soil.soil_max_unit_friction(1) = 2.0;
+  a->soil.soil_max_unit_bearing(2) = 50.0;
+  for (int i : {3, 4}) {
+    a->soil.soil_max_unit_friction(i) = 5.0 - i;
+    a->soil.soil_max_unit_bearing(i) = 5.0 - i;
+  }
+  build(*a);
+  for (int k = 1; k <= 10; ++k) {
+    EXPECT_EQ(a->seg.seg_max_unit_friction(k), 9999999.0) << k;
+    EXPECT_EQ(a->seg.seg_max_unit_bearing(k), 9999999.0) << k;
+  }
+  // 2 + (1 - 2) / 10 x (14.5 - 10) in sublayer 15
+  EXPECT_NEAR(a->seg.seg_max_unit_friction(15), 1.55, 1e-12);
+  EXPECT_NEAR(a->seg.seg_max_unit_bearing(15), 1.55, 1e-12);
+}
+
 // The user unit friction carries the tension factor in tension only, in
 // both unit systems; the user unit bearing never does. English psf become ksf.
 TEST(SublayerProfile, UserUnitsTakeTheTensionFactorOnTheFrictionInTensionOnly) {
@@ -273,6 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{1, 22.0, 1.0, 1, 23, 23, "every node"},
         GridCase{1, 0.5, 1.0, 5, 1, 1, "less than one increment embedded: one node"},
         GridCase{1, 2.0, 1.0, 10, 3, 2, "interval beyond the last node: the first and the last"},
+        GridCase{1, 22.0, 1.0, 2147483647, 23, 2,
+                 "interval at the 32-bit maximum: the first and the last, no wrap-around"},
         GridCase{2, 10.4, 0.5, 3, 21, 8, "int(20.8) + 1 = 21; 1, 4, ..., 19 and 21"},
         GridCase{1, 99.8, 0.2, 1, 500, 500, "99.8 / 0.2 lies just below 499: 500 nodes"}));
 

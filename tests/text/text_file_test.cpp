@@ -244,7 +244,7 @@ TEST(ConsoleTest, RecordsGoOutWithCarriageReturnLineFeedAnswersComeIn) {
   EXPECT_EQ(console.unit(), kConsoleUnit);
 }
 
-TEST(ConsoleTest, BrokenStreamsGiveReadAndWriteErrors) {
+TEST(ConsoleTest, BrokenStreamsGiveReadErrorsAndPassOverWrites) {
   BrokenBuffer broken;
   std::istream in(&broken);
   std::ostream out(&broken);
@@ -256,12 +256,27 @@ TEST(ConsoleTest, BrokenStreamsGiveReadAndWriteErrors) {
   } catch (const FileError& e) {
     EXPECT_EQ(e.number(), kReadError);
   }
-  try {
-    console.write_record("prompt");
-    ADD_FAILURE() << "no error raised";
-  } catch (const FileError& e) {
-    EXPECT_EQ(e.number(), kWriteError);
-  }
+  // A console that cannot be written does not stop the run.
+  EXPECT_FALSE(console.console_failed());
+  EXPECT_NO_THROW(console.write_record("title"));
+  EXPECT_TRUE(console.console_failed());
+  EXPECT_NO_THROW(write_formatted(console, "(/,' PROGRESS')"));
+}
+
+TEST(ConsoleTest, AfterAFailedWriteTheConsoleStaysSilent) {
+  // The stream recovers after the failure; the records after it are dropped
+  // all the same.
+  std::ostringstream out;
+  std::istringstream in;
+  TextFile console;
+  console.bind_console(&out, &in);
+  console.write_record("first");
+  out.setstate(std::ios::badbit);
+  console.write_record("lost");
+  out.clear();
+  console.write_record("dropped");
+  EXPECT_EQ(out.str(), "first\r\n");
+  EXPECT_TRUE(console.console_failed());
 }
 
 TEST(FileErrorTest, MessagesFillUnitAndFile) {
