@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "capacity/api.hpp"
 #include "capacity/side_integration.hpp"
 #include "model/analysis.hpp"
 #include "text/formatted.hpp"
@@ -86,9 +87,7 @@ double cpt_length_to_tip(const Analysis& a, int j) {
 }
 
 double cpt_sand_interface_tan(double phi) {
-  // A sand without a friction angle gives no friction, not a negative one.
-  const double delta = std::max(0.0, phi - 5.0);
-  return std::tan(delta / 57.2958f);
+  return std::tan(api_delta_from_phi(phi) / 57.2958f);
 }
 
 void integrate_cpt_side_resistance(Analysis& a, int transfer_slot, Table<double, kMaxNodes>& node_max_friction,
