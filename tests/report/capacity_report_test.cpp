@@ -41,7 +41,7 @@ TEST(CapacityReport, EnglishSandApiTable) {
   write_run_files(dir, english_sand_deck());
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(ends_with(capacity_report(dir.read("pile.out")), crlf(R"(
           PLUGGED/UNPLUGGED CONDITIONS : |
           Internal Pile Plug Calculated by Program
 
@@ -104,7 +104,7 @@ TEST(CapacityReport, EnglishSandApiTable) {
       << dir.read("pile.out");
   // Header: one method, 3 rows, English, API for unit load transfers; then
   // the rows with the node unit friction 0.044766 z.
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           3           1           4
      0.00       0.0       5.7        5.7      0.000
     10.00      14.1      75.4       89.5      0.448
@@ -129,7 +129,7 @@ TEST(CapacityReport, SiClayApiTable) {
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(ends_with(capacity_report(dir.read("pile.out")), crlf(R"(
               M.           KN.           KN.          KN.
               0.00           0.0          52.6         52.6
               5.00         155.3         105.2        260.5
@@ -137,7 +137,7 @@ TEST(CapacityReport, SiClayApiTable) {
       << dir.read("pile.out");
   // The node unit friction: alpha su = 11.247 kPa at the surface (the top
   // of sublayer 1), 20.000 at 5 m, 28.284 at 10 m.
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           3           2           4
      0.00       0.0      52.6       52.6     11.247
      5.00     155.3     105.2      260.5     20.000
@@ -159,7 +159,7 @@ TEST(CapacityReport, EnglishTensionWithBatterShowsSelfWeightAndDepth) {
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(ends_with(capacity_report(dir.read("pile.out")), crlf(R"(
           PILE LENGTH      DEPTH         SKIN          SELF      ULTIMATE
           BELOW GND.    BELOW GND.    FRICTION        WEIGHT     CAPACITY
               FT.          FT.          KIP           KIP          KIP
@@ -167,7 +167,7 @@ TEST(CapacityReport, EnglishTensionWithBatterShowsSelfWeightAndDepth) {
              10.00         9.85          11.1           1.2         12.3
              20.00        19.70          44.3           2.5         46.8)")))
       << dir.read("pile.out");
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           3           1           4
      0.00       0.0       0.0        0.0      0.000
     10.00      11.1       1.2       12.3      0.353
@@ -205,7 +205,7 @@ TEST(CapacityReport, EnglishSandLambdaTable) {
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(ends_with(capacity_report(dir.read("pile.out")), crlf(R"(
 
 
 
@@ -220,7 +220,7 @@ TEST(CapacityReport, EnglishSandLambdaTable) {
              10.00          26.0          75.4        101.4
              20.00          84.5         150.8        235.3)")))
       << dir.read("pile.out");
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           3           1           3
      0.00       0.0       5.7        5.7      0.000
     10.00      26.0      75.4      101.4      0.690
@@ -242,7 +242,7 @@ TEST(CapacityReport, SiSandLambdaTableInTension) {
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(ends_with(capacity_report(dir.read("pile.out")), crlf(R"(
 
 
 
@@ -257,7 +257,7 @@ TEST(CapacityReport, SiSandLambdaTableInTension) {
               5.00         189.2           9.4        198.6
              10.00         595.0          18.8        613.8)")))
       << dir.read("pile.out");
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           3           2           3
      0.00       0.0       0.0        0.0      0.000
      5.00     189.2       9.4      198.6     32.322
@@ -280,7 +280,7 @@ TEST(CapacityReport, SiGeneralMethodTable) {
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(ends_with(capacity_report(dir.read("pile.out")), crlf(R"(
 
 
 
@@ -295,7 +295,7 @@ TEST(CapacityReport, SiGeneralMethodTable) {
               5.00         239.5         438.4        677.9
              10.00         574.9         438.4       1013.3)")))
       << dir.read("pile.out");
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           3           2           5
      0.00       0.0     438.4      438.4     20.500
      5.00     239.5     438.4      677.9     30.500
@@ -320,7 +320,7 @@ TEST(CapacityReport, EnglishGeneralMethodTableInTensionWithBatter) {
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(ends_with(capacity_report(dir.read("pile.out")), crlf(R"(
 
 
 
@@ -335,7 +335,7 @@ TEST(CapacityReport, EnglishGeneralMethodTableInTensionWithBatter) {
              10.00         9.85          50.3           1.2         51.5
              20.00        19.70         100.5           2.5        103.0)")))
       << dir.read("pile.out");
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           3           1           5
      0.00       0.0       0.0        0.0      0.800
     10.00      50.3       1.2       51.5      0.800

@@ -22,6 +22,7 @@ struct Recorder {
   std::vector<std::string> calls;
   std::vector<std::vector<double>> table_tips;  // tip column of each table written
   int nodes = 4;
+  bool settles = true;  // what the load-settlement analysis answers
 
   PassRoutines routines() {
     PassRoutines r;
@@ -102,6 +103,11 @@ struct Recorder {
       }
       table_tips.push_back(tips);
     };
+    r.run_load_settlement_analysis = [this](Analysis&) {
+      calls.push_back("load settlement");
+      return settles;
+    };
+    r.write_verification_tz_curves = [this](Analysis&) { calls.push_back("verification"); };
     return r;
   }
 };
@@ -127,7 +133,7 @@ TEST(CapacityPasses, OrderOfCalls) {
       "sublayers", "stress", "tip 1", "tip 2", "tip 3", "nodes", "header 3",
       "usace",     "tip 2",  "reset", "lambda", "tip 3", "reset", "table 2", "table 3",
       "sublayers", "stress", "tip 1", "tip 2", "tip 3", "nodes",
-      "api",       "tip 4",  "reset", "table 4",
+      "api",       "tip 4",  "reset", "table 4", "load settlement",
   };
   EXPECT_EQ(r.calls, expected);
   EXPECT_EQ(a->options.computation_pass, 2);
@@ -140,7 +146,7 @@ TEST(CapacityPasses, OrderOfCalls) {
 TEST(CapacityPasses, CptMethodsFollowApiInPassTwo) {
   const std::vector<std::string> pass_two_tail = {
       "api",   "tip 4", "reset", "table 4", "ngi", "tip 5", "reset", "icp",     "tip 6", "reset",
-      "table 7", "fugro", "tip 7", "reset", "uwa", "tip 8", "reset", "table 9",
+      "table 7", "fugro", "tip 7", "reset", "uwa", "tip 8", "reset", "table 9", "load settlement",
   };
   for (int cpt_switch : {1, 0, 2}) {
     auto a = analysis_with_flags({0, 0, 0, 1, 0, 0, 1, 0, 1}, cpt_switch);
@@ -152,7 +158,9 @@ TEST(CapacityPasses, CptMethodsFollowApiInPassTwo) {
     if (cpt_switch == 1) {
       EXPECT_EQ(tail, pass_two_tail);
     } else {
-      EXPECT_EQ(tail, (std::vector<std::string>{"api", "tip 4", "reset", "table 4"})) << cpt_switch;
+      EXPECT_EQ(tail, (std::vector<std::string>{"api", "tip 4", "reset", "table 4",
+                                                "load settlement"}))
+          << cpt_switch;
     }
   }
 }
