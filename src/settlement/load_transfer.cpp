@@ -136,6 +136,15 @@ double axial_stiffness_at(const Analysis& a, double s) {
 
 bool check_axial_stiffness(Analysis& a, double& where) {
   build_axial_stiffness_table(a);
+  // every station, then every segment middle (the stations' lines reach
+  // beyond them)
+  const LoadTransferCurves& c = a.curves;
+  for (int i = 1; i <= std::max(c.stiffness_station_count, 2); ++i) {
+    if (!(c.axial_stiffness(i) > 0.0)) {
+      where = c.axial_stiffness_distance(i);
+      return false;
+    }
+  }
   const Segments g = segments(a, a.nodes.tz_node_count);
   for (int s = 1; s <= g.count; ++s) {
     const double distance = g.middle_along(s);

@@ -49,9 +49,10 @@ double unit_load_transfer_at(const Analysis& a, double z, double w);
 // point's value below it and the last point's value beyond it.
 double tz_curve_value(const Analysis& a, int k, double w);
 
-// Builds the EA stations and tells whether EA is positive and finite at the
-// middle of every one of the tz_node_count segments; where it is not, the
-// distance of the first such middle from the head (in | m) goes to `where`.
+// Builds the EA stations and tells whether EA is above 0 at every station
+// and at the middle of every one of the tz_node_count segments; where it is
+// not, the distance of the first such station or middle from the head
+// (in | m) goes to `where`.
 // Before the layer curves have turned SI diameters into metres, an area from
 // the diameters is in mm2: a scale that leaves the sign of EA as it is.
 bool check_axial_stiffness(Analysis& a, double& where);

@@ -139,6 +139,32 @@ TEST(CapacityPasses, OrderOfCalls) {
   EXPECT_EQ(a->options.computation_pass, 2);
 }
 
+// Pass 2 ends with the load-settlement analysis and, when the run has
+// verification depths, their t-z curves; not when the analysis could not be
+// made, which the passes answer with false.
+TEST(CapacityPasses, LoadSettlementThenVerificationCurves) {
+  struct Case {
+    int depths;
+    bool settles;
+    std::vector<std::string> tail;
+  };
+  const Case cases[] = {
+      {0, true, {"table 4", "load settlement"}},
+      {2, true, {"table 4", "load settlement", "verification"}},
+      {2, false, {"table 4", "load settlement"}},
+  };
+  for (const Case& c : cases) {
+    auto a = analysis_with_flags({0, 0, 0, 1, 0, 0, 0, 0, 0});
+    a->load_settlement.verification_depth_count = c.depths;
+    Recorder r;
+    r.settles = c.settles;
+    EXPECT_EQ(run_capacity_passes(*a, r.routines()), c.settles);
+    ASSERT_GE(r.calls.size(), c.tail.size());
+    EXPECT_EQ(std::vector<std::string>(r.calls.end() - static_cast<long>(c.tail.size()), r.calls.end()), c.tail)
+        << c.depths << " " << c.settles;
+  }
+}
+
 // With the CPT switch 1, pass 2 goes on after API RP 2A with NGI, ICP/MTD,
 // FUGRO and UWA, each followed by its tip (method_index 5 to 8), the reset
 // of the node depths and its table when its flag is set (here ICP/MTD and
