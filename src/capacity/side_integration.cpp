@@ -6,6 +6,7 @@
 #include "capacity/side_integration.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace doran {
@@ -61,8 +62,40 @@ double unit_friction_at_depth(const Analysis& a, double d) {
 }
 
 void interpolate_node_unit_friction(Analysis& a, int n) {
+  // The search of unit_friction_at_depth, resumed from node to node: along
+  // depths that do not decrease, the sublayer found never moves up, and the
+  // sums of the thicknesses are formed in the same order.
+  const Sublayer& seg = a.seg;
+  const MethodWork& w = a.work;
+  const int count = std::min(seg.n_segments, kMaxSublayers);
+  int k = 1;
+  double top = 0.0;  // Z(k)
+  double previous = -std::numeric_limits<double>::infinity();
   for (int j = 1; j <= n; ++j) {
-    a.work.node_unit_friction(j) = unit_friction_at_depth(a, a.nodes.node_depth(j));
+    const double d = a.nodes.node_depth(j);
+    if (d < previous || count < 1 || d - a.pile.zero_friction_length <= -kTolerance) {
+      a.work.node_unit_friction(j) = unit_friction_at_depth(a, d);
+      if (d < previous) {
+        k = 1;
+        top = 0.0;
+      }
+      previous = std::max(previous, d);
+      continue;
+    }
+    previous = d;
+    while (k <= count && !(d - (top + seg.seg_thickness(k)) <= kTolerance)) {
+      top += seg.seg_thickness(k);
+      ++k;
+    }
+    double f;
+    if (k > count) {
+      f = w.seg_unit_friction(count).bottom;  // below the deepest sublayer built
+    } else {
+      const double t = seg.seg_thickness(k);
+      const Ends& e = w.seg_unit_friction(k);
+      f = !(t > 0.0) ? e.top : e.top + (e.bottom - e.top) * (d - top) / t;
+    }
+    a.work.node_unit_friction(j) = f;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "settlement/load_transfer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -189,11 +190,22 @@ double tz_curve_value(const Analysis& a, int k, double w) {
   return c.tz_load_transfer(n, k);
 }
 
-double unit_load_transfer_at(const Analysis& a, double z, double w) {
+namespace {
+
+// Where a vertical depth z lies among the node curves 1 .. M - 1: above the
+// first (no load), below the last (that curve alone), or between curves
+// `upper` and `upper` + 1.
+struct CurveBracket {
+  enum class Kind { above, between, below } kind = Kind::above;
+  int upper = 0;
+};
+
+CurveBracket curve_bracket(const Analysis& a, double z) {
   const LoadTransferCurves& c = a.curves;
+  CurveBracket b;
   // curve M, at the tip, is not read
   const int last = std::min(a.settlement.segment_count - 1, kMaxTzCurves);
-  if (last < 1) return 0.0;
+  if (last < 1) return b;
   // the first of curves 1 .. M - 1 that lies below z (their depths increase)
   int lo = 1;
   int hi = last + 1;
@@ -205,14 +217,36 @@ double unit_load_transfer_at(const Analysis& a, double z, double w) {
       lo = mid + 1;
     }
   }
-  // below curve M - 1: that curve
-  if (lo > last) return tz_curve_value(a, last, w);
-  // above the first curve: the stickup carries no load
-  if (lo == 1) return 0.0;
-  const double upper = c.tz_curve_depth(lo - 1);
-  const double t_upper = tz_curve_value(a, lo - 1, w);
+  if (lo > last) {
+    b.kind = CurveBracket::Kind::below;
+    b.upper = last;
+  } else if (lo > 1) {
+    b.kind = CurveBracket::Kind::between;
+    b.upper = lo - 1;
+  }
+  return b;
+}
+
+double load_transfer_in(const Analysis& a, const CurveBracket& b, double z, double w) {
+  switch (b.kind) {
+    case CurveBracket::Kind::above:
+      return 0.0;  // above the first curve: the stickup carries no load
+    case CurveBracket::Kind::below:
+      return tz_curve_value(a, b.upper, w);  // below curve M - 1: that curve
+    case CurveBracket::Kind::between:
+      break;
+  }
+  const LoadTransferCurves& c = a.curves;
+  const double upper = c.tz_curve_depth(b.upper);
+  const double t_upper = tz_curve_value(a, b.upper, w);
   if (z == upper) return t_upper;
-  return linear(z, upper, t_upper, c.tz_curve_depth(lo), tz_curve_value(a, lo, w));
+  return linear(z, upper, t_upper, c.tz_curve_depth(b.upper + 1), tz_curve_value(a, b.upper + 1, w));
+}
+
+}  // namespace
+
+double unit_load_transfer_at(const Analysis& a, double z, double w) {
+  return load_transfer_in(a, curve_bracket(a, z), z, w);
 }
 
 void set_assumed_tip_movements(Analysis& a) {
@@ -244,6 +278,16 @@ void solve_load_transfer(Analysis& a) {
   const double settled = eng ? kSettledEnglish : kSettledSi;
   r.unsettled_count = 0;
 
+  // The place of each segment's middle among the curves and its EA, the
+  // same for every tip movement.
+  std::array<CurveBracket, kMaxTzCurves> bracket;
+  std::array<double, kMaxTzCurves> stiffness;
+  const int segment_total = std::clamp(g.count, 0, kMaxTzCurves);
+  for (int s = 1; s <= segment_total; ++s) {
+    bracket[static_cast<std::size_t>(s - 1)] = curve_bracket(a, g.middle_depth(s));
+    stiffness[static_cast<std::size_t>(s - 1)] = axial_stiffness_at(a, g.middle_along(s));
+  }
+
   for (int i = 1; i <= r.tip_movement_count; ++i) {
     const double w_tip = r.assumed_tip_movement(i);
     const double q_tip = tip_load_at(a, w_tip);
@@ -256,15 +300,16 @@ void solve_load_transfer(Analysis& a) {
     double p_top = q_tip;
     double w_top = w_tip;
     bool finite = true;  // no value of this tip movement has gone infinite or NaN yet
-    for (int s = 1; s <= g.count; ++s) {
+    for (int s = 1; s <= segment_total; ++s) {
       const double s_mid = g.middle_along(s);
       const double z_mid = g.middle_depth(s);
-      const double ea = axial_stiffness_at(a, s_mid);
+      const CurveBracket& place = bracket[static_cast<std::size_t>(s - 1)];
+      const double ea = stiffness[static_cast<std::size_t>(s - 1)];
       double dp = 0.0;
       double w_mid = w;
       for (int pass = 1;; ++pass) {
         // within the zero friction length no load is transferred
-        const double t = s_mid < zero_friction ? 0.0 : unit_load_transfer_at(a, z_mid, w);
+        const double t = s_mid < zero_friction ? 0.0 : load_transfer_in(a, place, z_mid, w);
         dp = perimeter_x_length * t;
         p_top = p_bottom + dp;
         // shortening of the segment under its mean load, and of its lower half

@@ -39,9 +39,15 @@ int open_error_number(int saved_errno) {
 
 }  // namespace
 
-// A file still open is written out by its stream's own destructor; a console
-// stream may already be gone and is left alone.
-TextFile::~TextFile() = default;
+// Records of a file are gathered and handed to its stream in large pieces.
+constexpr std::size_t kPendingLimit = 1 << 16;
+
+// A file still open is written out by its stream's own destructor, after the
+// records still pending; a console stream may already be gone and is left
+// alone.
+TextFile::~TextFile() {
+  if (out_ && !pending_.empty()) out_->write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+}
 
 void TextFile::bind_console(std::ostream* out, std::istream* in) {
   close_text_file(*this);
@@ -71,27 +77,40 @@ std::string TextFile::read_record(std::string_view what) {
 }
 
 void TextFile::write_record(std::string_view record) {
-  std::ostream* out = console_out_;
-  if (out == nullptr && open_ && use_ == FileUse::write && out_) {
-    if (!written_) {
-      // The first record written replaces the old contents of the file.
-      out_->close();
-      out_->open(fs::path(absolute_name_), std::ios::out | std::ios::trunc | std::ios::binary);
-      if (!out_->is_open()) {
-        throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
-      }
-      written_ = true;
-    }
-    out = out_.get();
+  if (console_out_ != nullptr) {
+    // The console shows each record at once.
+    std::ostream& out = *console_out_;
+    out.write(record.data(), static_cast<std::streamsize>(record.size()));
+    out.write("\r\n", 2);
+    out.flush();
+    if (!out) throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
+    return;
   }
-  if (out == nullptr) throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
-  out->write(record.data(), static_cast<std::streamsize>(record.size()));
-  out->write("\r\n", 2);
-  // The console shows each record at once; a file is written out when its
-  // buffer fills and when it is closed (the run closes every file, also when
-  // a failure ends it, so what was written stays in the file).
-  if (console_out_ != nullptr) out->flush();
-  if (!*out) throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
+  if (!open_ || use_ != FileUse::write || !out_) {
+    throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
+  }
+  if (!written_) {
+    // The first record written replaces the old contents of the file.
+    out_->close();
+    out_->open(fs::path(absolute_name_), std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!out_->is_open()) {
+      throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
+    }
+    written_ = true;
+  }
+  // A file is written out when its pending records fill a piece and when it
+  // is closed (the run closes every file, also when a failure ends it, so
+  // what was written stays in the file).
+  pending_.append(record);
+  pending_.append("\r\n");
+  if (pending_.size() >= kPendingLimit) write_pending();
+}
+
+void TextFile::write_pending() {
+  if (pending_.empty()) return;
+  out_->write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+  pending_.clear();
+  if (!*out_) throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
 }
 
 void open_text_file(TextFile& file, std::string_view name, int unit, FileUse use) {
@@ -154,6 +173,10 @@ void close_text_file(TextFile& file) {
   if (!file.open_) return;
   bool lost = false;
   if (file.out_) {
+    if (!file.pending_.empty()) {
+      file.out_->write(file.pending_.data(), static_cast<std::streamsize>(file.pending_.size()));
+      file.pending_.clear();
+    }
     file.out_->close();
     lost = file.out_->fail();
   }
