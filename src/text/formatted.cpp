@@ -583,7 +583,31 @@ void append_fixed_field(Out& out, double value, int w, int d) {
     Scaled x;
     if (scale(value, d, x) && x.floor < kPow10[kMaxPow10] / 2) {
       const std::uint64_t n = rounded(x);
-      const std::uint64_t whole = n / kPow10[d];
+      // the whole part and the d decimals; the usual d by constants
+      std::uint64_t whole;
+      std::uint64_t fraction;
+      switch (d) {
+        case 0:
+          whole = n;
+          fraction = 0;
+          break;
+        case 1:
+          whole = n / 10;
+          fraction = n % 10;
+          break;
+        case 2:
+          whole = n / 100;
+          fraction = n % 100;
+          break;
+        case 3:
+          whole = n / 1000;
+          fraction = n % 1000;
+          break;
+        default:
+          whole = n / kPow10[d];
+          fraction = n % kPow10[d];
+          break;
+      }
       const bool negative = value < 0;
       // "0" before the point only when there is room
       const bool zero_whole = whole == 0;
@@ -604,7 +628,7 @@ void append_fixed_field(Out& out, double value, int w, int d) {
       put_digits(q + whole_digits, whole, whole_digits);
       q += whole_digits;
       *q++ = '.';
-      put_digits(q + d, n % kPow10[d], d);
+      put_digits(q + d, fraction, d);
       return;
     }
   }
