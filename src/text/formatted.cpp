@@ -503,27 +503,6 @@ void append_special_field(Out& out, double value, int w) {
   }
 }
 
-// |v| to d decimals as the general conversion writes it ("123.45", "0.50",
-// "3" for d = 0), from the exact scaled value; 0 when the fast path does not
-// apply.
-std::size_t fast_fixed_text(char* out, double v, int d) {
-  if (d > 18) return 0;
-  Scaled x;
-  if (!scale(v, d, x)) return 0;
-  if (x.floor >= kPow10[kMaxPow10] / 2) return 0;  // room for the carry
-  const std::uint64_t n = rounded(x);
-  const std::uint64_t whole = n / kPow10[d];
-  const int whole_digits = digit_count(whole);
-  put_digits(out + whole_digits, whole, whole_digits);
-  std::size_t length = static_cast<std::size_t>(whole_digits);
-  if (d > 0) {
-    out[length++] = '.';
-    put_digits(out + length + d, n % kPow10[d], d);
-    length += static_cast<std::size_t>(d);
-  }
-  return length;
-}
-
 // The d significant digits of |v| > 0 as an integer and its field exponent
 // (the power of ten of 0.d1d2...); false when the fast path does not apply.
 bool fast_exponent_significand(double v, int d, std::uint64_t& significand, int& exponent) {
@@ -642,11 +621,9 @@ void append_fixed_field(Out& out, double value, int w, int d) {
     buffer = large.data();
     size = large.size();
   }
-  std::size_t length = fast_fixed_text(buffer, value, d);
-  if (length == 0) {
-    length = static_cast<std::size_t>(
-        std::to_chars(buffer, buffer + size, std::fabs(value), std::chars_format::fixed, d).ptr - buffer);
-  }
+  // the general conversion, for the fields beyond 64-bit digits
+  const std::size_t length = static_cast<std::size_t>(
+      std::to_chars(buffer, buffer + size, std::fabs(value), std::chars_format::fixed, d).ptr - buffer);
   std::string_view text(buffer, length);  // "123.45", "0.50", "3"
   const std::string_view point = d == 0 ? "." : "";
   const std::string_view sign = value < 0 ? "-" : "";
