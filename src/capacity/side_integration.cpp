@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace doran {
 
@@ -71,8 +72,39 @@ void interpolate_node_unit_friction(Analysis& a, int n) {
 
 void interpolate_node_unit_friction(Analysis& a, int n, const Table<Ends, kMaxSublayers>& seg_friction,
                                     Table<double, kMaxNodes>& node_friction) {
+  // The search of unit_friction_at_depth, resumed from node to node: along
+  // depths that do not decrease, the sublayer found never moves up, and the
+  // sums of the thicknesses are formed in the same order.
+  const Sublayer& seg = a.seg;
+  const int count = std::min(seg.n_segments, kMaxSublayers);
+  int k = 1;
+  double top = 0.0;  // Z(k)
+  double previous = -std::numeric_limits<double>::infinity();
   for (int j = 1; j <= n; ++j) {
-    node_friction(j) = unit_friction_at_depth(a, seg_friction, a.nodes.node_depth(j));
+    const double d = a.nodes.node_depth(j);
+    if (d < previous || count < 1 || d - a.pile.zero_friction_length <= -kTolerance) {
+      node_friction(j) = unit_friction_at_depth(a, seg_friction, d);
+      if (d < previous) {
+        k = 1;
+        top = 0.0;
+      }
+      previous = std::max(previous, d);
+      continue;
+    }
+    previous = d;
+    while (k <= count && !(d - (top + seg.seg_thickness(k)) <= kTolerance)) {
+      top += seg.seg_thickness(k);
+      ++k;
+    }
+    double f;
+    if (k > count) {
+      f = seg_friction(count).bottom;  // below the deepest sublayer built
+    } else {
+      const double t = seg.seg_thickness(k);
+      const Ends& e = seg_friction(k);
+      f = !(t > 0.0) ? e.top : e.top + (e.bottom - e.top) * (d - top) / t;
+    }
+    node_friction(j) = f;
   }
 }
 

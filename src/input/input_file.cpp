@@ -122,6 +122,38 @@ void check_count(int count, int limit, const char* layout) {
   if (count > limit) throw InputRejected(layout, count);
 }
 
+// The area table gives the axial stiffness stations of the load-settlement
+// analysis when the area option is 2 or more: 1 to 50 points, at distances
+// from the head that increase from point to point.
+void check_area_table_size(const PileData& p) {
+  if (p.area_option < 2) return;
+  if (p.area_point_count < 1 || p.area_point_count > kMaxStiffnessStations) {
+    throw InputRejected(
+        "(/,/,10X,'INPUT ERROR - NUMBER OF CROSS SECTION AREA POINTS =',I11,/,10X,"
+        "'  MUST BE 1 TO 50 WITH AN AREA OPTION OF 2 OR MORE')",
+        p.area_point_count);
+  }
+}
+
+void check_area_point_distance(const PileData& p, int i) {
+  if (p.area_option < 2 || i < 2) return;
+  if (!(p.area_table_distance(i) > p.area_table_distance(i - 1))) {
+    throw InputRejected(
+        "(/,/,10X,'INPUT ERROR - DISTANCE OF CROSS SECTION AREA POINT',I4,/,10X,"
+        "'  MUST BE GREATER THAN THAT OF THE POINT BEFORE')",
+        i);
+  }
+}
+
+// An assumed tip movement (in | m) below 0 is no movement of the tip.
+void check_user_tip_movement(double w) {
+  if (!(w >= 0.0)) {
+    throw InputRejected(
+        "(/,/,10X,'INPUT ERROR - ASSUMED TIP MOVEMENT =',E12.4,/,10X,'  MUST NOT BE LESS THAN 0')",
+        w);
+  }
+}
+
 // One soil point: records 10a and 10b, then the rules applied on reading.
 void read_soil_point(Analysis& a, int i) {
   TextFile& in = a.io.input;
@@ -252,9 +284,11 @@ void read_input_file(Analysis& a) {
   check_count(p.area_point_count, kMaxAreaPoints,
               "(/,/,10X,'INPUT ERROR - NUMBER OF CROSS SECTION AREA POINTS =',I11,/,10X,"
               "'  EXCEEDS THE LIMIT OF 100')");
+  check_area_table_size(p);
   for (int i = 1; i <= p.area_point_count; ++i) {
     read_free_format(in, row_record("area point", i),
                      {p.area_table_distance(i), p.area_table_area(i)});
+    check_area_point_distance(p, i);
   }
 
   read_free_format(in, "record 15 (critical depth option, critical depth)",
@@ -292,6 +326,7 @@ void read_input_file(Analysis& a) {
     if (ls.user_tip_movement_count < 0) ls.user_tip_movement_count = 0;
     for (int i = 1; i <= ls.user_tip_movement_count; ++i) {
       read_free_format(in, row_record("tip movement", i), {ls.user_tip_movements(i)});
+      check_user_tip_movement(ls.user_tip_movements(i));
     }
   } else {
     ls.user_tip_movement_count = 0;

@@ -388,6 +388,15 @@ struct LoadSettlementResults {
   Table<double, kSegmentBoundaryRoom> node_load;       // boundary 1 at the tip, M + 1 at the head
   Table<double, kSegmentBoundaryRoom> node_movement;
   double tz_diameter = 0.0;  // outside diameter used by the analysis (in | m)
+  // Mid-segment iterations stopped by the pass limit or by a value that is
+  // not finite: the tip movement, the segment (from the tip) and the cause of
+  // each, for the notes after the load versus settlement table.
+  std::int32_t unsettled_count = 0;
+  Table<std::int32_t, kMaxSettlementPoints * kMaxTzCurves> unsettled_tip_movement;
+  Table<std::int32_t, kMaxSettlementPoints * kMaxTzCurves> unsettled_segment;
+  Table<std::int32_t, kMaxSettlementPoints * kMaxTzCurves> unsettled_cause;  // 1 passes, 2 not finite
+  // Verification depths within the soil profile (1) or outside it (0).
+  Table<std::int32_t, kMaxVerificationDepths> verification_in_range;
 };
 
 // Values of one run that the soil-extent check keeps for the echo.

@@ -12,6 +12,8 @@
 #include "capacity/uwa.hpp"
 #include "model/analysis.hpp"
 #include "report/capacity_tables.hpp"
+#include "settlement/load_settlement.hpp"
+#include "settlement/verification_curves.hpp"
 #include "soil/effective_stress.hpp"
 #include "soil/sublayers.hpp"
 
@@ -104,7 +106,9 @@ void run_user_method(Analysis& a, const PassRoutines& r) {
   a.passes.user_method_done = 1;
 }
 
-void run_pass(Analysis& a, const PassRoutines& r) {
+// False when the load-settlement analysis at the end of pass 2 could not be
+// made.
+bool run_pass(Analysis& a, const PassRoutines& r) {
   const bool first_pass = a.options.computation_pass == 1;
   r.build_sublayer_profile(a);
   r.compute_effective_stress_and_critical_depth(a);
@@ -139,7 +143,7 @@ void run_pass(Analysis& a, const PassRoutines& r) {
     if (a.options.method_flags(kFlagFhwa) == 1) r.write_capacity_table(a, kFlagFhwa);
     if (a.options.method_flags(kFlagUsace) == 1) r.write_capacity_table(a, kFlagUsace);
     if (a.options.method_flags(kFlagLambda) == 1) r.write_capacity_table(a, kFlagLambda);
-    return;
+    return true;
   }
 
   r.compute_api_side_resistance(a);
@@ -158,6 +162,12 @@ void run_pass(Analysis& a, const PassRoutines& r) {
   }
 
   if (a.nodes.penetration_point_count > 0) select_load_transfer_profile(a);
+
+  // The load-settlement analysis, once per run, then the t-z curves at the
+  // verification depths (in the unit of the analysis that it set up).
+  if (!r.run_load_settlement_analysis(a)) return false;
+  if (a.load_settlement.verification_depth_count > 0) r.write_verification_tz_curves(a);
+  return true;
 }
 
 }  // namespace
@@ -180,19 +190,23 @@ PassRoutines default_pass_routines() {
   r.compute_fugro_side_resistance = compute_fugro_side_resistance;
   r.compute_uwa_side_resistance = compute_uwa_side_resistance;
   r.write_capacity_table = write_capacity_table;
+  r.run_load_settlement_analysis = run_load_settlement_analysis;
+  r.write_verification_tz_curves = write_verification_tz_curves;
   return r;
 }
 
-void run_capacity_passes(Analysis& a) { run_capacity_passes(a, default_pass_routines()); }
+bool run_capacity_passes(Analysis& a) { return run_capacity_passes(a, default_pass_routines()); }
 
-void run_capacity_passes(Analysis& a, const PassRoutines& routines) {
+bool run_capacity_passes(Analysis& a, const PassRoutines& routines) {
   a.passes.user_method_done = 0;
   clear_load_transfer_profiles(a);
   clear_plug_inputs_of_earlier_runs(a);
+  bool settled = true;
   for (int pass = 1; pass <= 2; ++pass) {
     a.options.computation_pass = pass;
-    run_pass(a, routines);
+    settled = run_pass(a, routines);
   }
+  return settled;
 }
 
 double node_bearing_factor(const Analysis& a, int i) {

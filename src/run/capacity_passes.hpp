@@ -29,13 +29,17 @@ struct PassRoutines {
   std::function<void(Analysis&)> compute_fugro_side_resistance;
   std::function<void(Analysis&)> compute_uwa_side_resistance;
   std::function<void(Analysis&, int)> write_capacity_table;
+  std::function<bool(Analysis&)> run_load_settlement_analysis;
+  std::function<void(Analysis&)> write_verification_tz_curves;
 };
 
 // The routines of the system.
 PassRoutines default_pass_routines();
 
-void run_capacity_passes(Analysis& a);
-void run_capacity_passes(Analysis& a, const PassRoutines& routines);
+// Both passes, ending with the load-settlement analysis and the verification
+// t-z curves. False when the load-settlement analysis could not be made.
+bool run_capacity_passes(Analysis& a);
+bool run_capacity_passes(Analysis& a, const PassRoutines& routines);
 
 // The resistance factor on unit bearing that multiplies the tip of node i.
 double node_bearing_factor(const Analysis& a, int i);

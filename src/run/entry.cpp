@@ -150,7 +150,7 @@ void run_analysis(Analysis& a, int& status) {
   }
 
   enter_stage(a, "run_capacity_passes", "computing the capacity passes");
-  run_capacity_passes(a);
+  if (!run_capacity_passes(a)) status = 1;  // no load-settlement analysis: the report says why
 
   enter_stage(a, "run_analysis", "closing the report and plot data files");
   close_run_files(a);

@@ -76,12 +76,21 @@ double node_profile_at(const Analysis& a, double x, Value value) {
   if (x <= d(1)) return value(1);
   // x at or below the last node
   if (x >= d(n)) return value(n);
-  for (int i = 2; i <= n; ++i) {
-    if (x == d(i)) return value(i);
-    // d(i-1) < x < d(i)
-    if (x < d(i)) return value(i - 1) + (x - d(i - 1)) * (value(i) - value(i - 1)) / (d(i) - d(i - 1));
+  // the first node from node 2 on that is not above x (the depths grow)
+  int lo = 2;
+  int hi = n;
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (d(mid) >= x) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
   }
-  return value(n);
+  const int i = lo;
+  if (x == d(i)) return value(i);
+  // d(i-1) < x < d(i)
+  return value(i - 1) + (x - d(i - 1)) * (value(i) - value(i - 1)) / (d(i) - d(i - 1));
 }
 
 // A soil column within the layer that holds x (ft | m): points 2i - 1 and

@@ -1,10 +1,15 @@
 #include "text/formatted.hpp"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <functional>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -173,146 +178,613 @@ bool has_data(std::span<const Descriptor> list) {
   return false;
 }
 
+// A parsed layout with its reversion point: the last group at the outermost
+// level, or the start.
+struct Layout {
+  std::vector<Descriptor> list;
+  std::size_t revert = 0;
+  bool reverted_has_data = false;
+};
+
 // Layouts are fixed texts of the system: each one is parsed once and kept.
 struct LayoutHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
-const std::vector<Descriptor>& parsed_layout(std::string_view layout) {
-  static std::unordered_map<std::string, std::vector<Descriptor>, LayoutHash, std::equal_to<>>
-      parsed;
+const Layout& parsed_layout(std::string_view layout) {
+  static std::unordered_map<std::string, Layout, LayoutHash, std::equal_to<>> parsed;
+  // Recent layouts by the address of their text, found again without
+  // hashing; the text is compared all the same.
+  struct Recent {
+    const char* address = nullptr;
+    std::string text;
+    const Layout* layout = nullptr;
+  };
+  static Recent recent[16];
+  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(layout.data()) >> 3) & 15];
+  if (slot.address == layout.data() && slot.layout != nullptr && layout == slot.text) {
+    return *slot.layout;
+  }
   auto found = parsed.find(layout);
   if (found == parsed.end()) {
-    found = parsed.emplace(std::string(layout), LayoutParser(layout).parse()).first;
+    Layout l;
+    l.list = LayoutParser(layout).parse();
+    for (std::size_t i = 0; i < l.list.size(); ++i) {
+      if (l.list[i].kind == Descriptor::Kind::group) l.revert = i;
+    }
+    l.reverted_has_data = has_data(std::span<const Descriptor>(l.list).subspan(l.revert));
+    found = parsed.emplace(std::string(layout), std::move(l)).first;
   }
+  slot.address = layout.data();
+  slot.text.assign(layout);
+  slot.layout = &found->second;
   return found->second;
+}
+
+// ---------------------------------------------------------------------------
+// The record being built: characters appended at its end into storage that
+// is kept from call to call.
+
+class Out {
+ public:
+  explicit Out(std::string& storage) : storage_(storage) {}
+
+  std::size_t size() const { return length_; }
+  std::string_view view() const { return {storage_.data(), length_}; }
+  void clear() { length_ = 0; }
+
+  // Room for n more characters at the end, and for kSlack more behind them
+  // that may be overwritten; the pointer holds until the next call.
+  static constexpr std::size_t kSlack = 16;
+  char* grow(std::size_t n) {
+    if (length_ + n + kSlack > storage_.size()) {
+      storage_.resize(std::max(2 * storage_.size(), length_ + n + kSlack + 128));
+    }
+    char* p = storage_.data() + length_;
+    length_ += n;
+    return p;
+  }
+  void append(std::string_view text) {
+    if (!text.empty()) std::memcpy(grow(text.size()), text.data(), text.size());
+  }
+  void fill(std::size_t n, char c) {
+    if (n > 0) std::memset(grow(n), c, n);
+  }
+
+ private:
+  std::string& storage_;
+  std::size_t length_ = 0;
+};
+
+// Blanks over [p, p + n) in pieces of 16, the last one reaching up to 15
+// characters beyond (into the slack of the record).
+void blank(char* p, std::size_t n) {
+  static constexpr char kBlanks[] = "                ";
+  for (std::size_t i = 0; i < n; i += 16) std::memcpy(p + i, kBlanks, 16);
 }
 
 // ---------------------------------------------------------------------------
 // Fields.
 
-std::string asterisks(int w) { return std::string(static_cast<std::size_t>(w), '*'); }
+void append_asterisks(Out& out, int w) { out.fill(static_cast<std::size_t>(w), '*'); }
 
-std::string right_justify(const std::string& text, int w) {
-  if (static_cast<int>(text.size()) > w) return asterisks(w);
-  return std::string(static_cast<std::size_t>(w) - text.size(), ' ') + text;
+// The parts of a field, right-justified in w columns; asterisks when they
+// do not fit.
+void append_right_justified(Out& out, int w, std::string_view a, std::string_view b = {},
+                            std::string_view c = {}, std::string_view d = {}) {
+  const std::size_t length = a.size() + b.size() + c.size() + d.size();
+  if (length > static_cast<std::size_t>(w)) {
+    append_asterisks(out, w);
+    return;
+  }
+  const std::size_t pad = static_cast<std::size_t>(w) - length;
+  char* p = out.grow(static_cast<std::size_t>(w));
+  blank(p, pad);
+  p += pad;
+  for (std::string_view part : {a, b, c, d}) {
+    if (!part.empty()) std::memcpy(p, part.data(), part.size());
+    p += part.size();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Exact decimal scaling for the common fields: floor(|v| x 10^s) and where
+// the rest lies against one half, from the exact binary value of v, in
+// integer arithmetic. Fields whose digits do not fit 64 bits take the
+// general conversion instead.
+
+constexpr std::uint64_t kPow10[] = {1ULL,
+                                    10ULL,
+                                    100ULL,
+                                    1000ULL,
+                                    10000ULL,
+                                    100000ULL,
+                                    1000000ULL,
+                                    10000000ULL,
+                                    100000000ULL,
+                                    1000000000ULL,
+                                    10000000000ULL,
+                                    100000000000ULL,
+                                    1000000000000ULL,
+                                    10000000000000ULL,
+                                    100000000000000ULL,
+                                    1000000000000000ULL,
+                                    10000000000000000ULL,
+                                    100000000000000000ULL,
+                                    1000000000000000000ULL,
+                                    10000000000000000000ULL};
+constexpr int kMaxPow10 = 19;
+// 10^-19 .. 10^19 as doubles, 10^i at i + 19.
+constexpr double kPow10Double[] = {1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10,
+                                   1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,
+                                   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,
+                                   1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19};
+static_assert(std::size(kPow10Double) == 2 * kMaxPow10 + 1);
+
+// An unsigned 128-bit number as two 64-bit halves.
+struct Wide {
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+};
+
+Wide multiply(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t a0 = a & 0xffffffffULL, a1 = a >> 32;
+  const std::uint64_t b0 = b & 0xffffffffULL, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xffffffffULL) + (p10 & 0xffffffffULL);
+  Wide r;
+  r.low = (middle << 32) | (p00 & 0xffffffffULL);
+  r.high = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
+  return r;
+}
+
+struct Scaled {
+  std::uint64_t floor = 0;  // floor(|v| x 10^s)
+  int rest = -1;            // the rest against one half: -1 below, 0 equal, 1 above
+};
+
+// false when the result does not fit the integer arithmetic.
+// |v| = m x 2^e with an integer m below 2^53, from the bits of v.
+void binary_parts(double v, std::uint64_t& m, int& e) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  m = bits & ((1ULL << 52) - 1);
+  if (biased == 0) {
+    e = -1074;  // subnormal
+  } else {
+    m |= 1ULL << 52;
+    e = biased - 1075;
+  }
+}
+
+bool scale(double v, int s, Scaled& out) {
+  std::uint64_t m = 0;
+  int e = 0;
+  binary_parts(v, m, e);
+  if (m == 0) {
+    out = Scaled{};
+    return true;
+  }
+  if (s >= 0 && s <= 3 && e < 0 && e > -64) {
+    // m x 10^s below 2^63: one 64-bit product
+    const std::uint64_t p = m * kPow10[s];
+    const int shift = -e;
+    out.floor = p >> shift;
+    const std::uint64_t r = p & ((1ULL << shift) - 1);
+    const std::uint64_t h = 1ULL << (shift - 1);
+    out.rest = r < h ? -1 : (r == h ? 0 : 1);
+    return true;
+  }
+  if (s >= 0) {
+    if (s > kMaxPow10) return false;
+    const Wide p = multiply(m, kPow10[s]);  // m x 10^s
+    if (e >= 0) {
+      // an integer: no rest
+      if (p.high != 0 || e >= 64 || (e > 0 && (p.low >> (64 - e)) != 0)) return false;
+      out.floor = p.low << e;
+      out.rest = -1;
+      return true;
+    }
+    const int shift = -e;
+    if (shift >= 128) {
+      // m x 10^s < 2^117: far below one half
+      out.floor = 0;
+      out.rest = -1;
+      return true;
+    }
+    // floor = p >> shift, rest = p mod 2^shift against 2^(shift - 1)
+    std::uint64_t q_high, q_low, r_high, r_low, h_high, h_low;
+    if (shift >= 64) {
+      const int over = shift - 64;  // 0 .. 63
+      q_high = 0;
+      q_low = p.high >> over;
+      r_high = over == 0 ? 0 : p.high & ((1ULL << over) - 1);
+      r_low = p.low;
+      h_high = over == 0 ? 0 : 1ULL << (over - 1);
+      h_low = over == 0 ? 1ULL << 63 : 0;
+    } else {
+      q_high = p.high >> shift;
+      q_low = (p.low >> shift) | (p.high << (64 - shift));
+      r_high = 0;
+      r_low = p.low & ((1ULL << shift) - 1);
+      h_high = 0;
+      h_low = 1ULL << (shift - 1);
+    }
+    if (q_high != 0) return false;
+    out.floor = q_low;
+    if (r_high != h_high) {
+      out.rest = r_high < h_high ? -1 : 1;
+    } else {
+      out.rest = r_low < h_low ? -1 : (r_low == h_low ? 0 : 1);
+    }
+    return true;
+  }
+  // s < 0: m x 2^e / 10^t
+  const int t = -s;
+  if (t > kMaxPow10) return false;
+  const std::uint64_t ten = kPow10[t];
+  if (e >= 0) {
+    if (e > 10) return false;  // the numerator stays below 2^63
+    const std::uint64_t n = m << e;
+    out.floor = n / ten;
+    const std::uint64_t r = n % ten;
+    // r against ten / 2, doubled to stay in integers
+    out.rest = 2 * r < ten ? -1 : (2 * r == ten ? 0 : 1);
+    return true;
+  }
+  // divisor 10^t x 2^-e
+  const int shift = -e;
+  if (shift >= 64) return false;
+  const Wide divisor = multiply(ten, 1ULL << shift);
+  if (divisor.high != 0) return false;
+  out.floor = m / divisor.low;
+  const std::uint64_t r = m % divisor.low;
+  out.rest = r < divisor.low - r ? -1 : (r == divisor.low - r ? 0 : 1);
+  return true;
+}
+
+// Rounds the scaled value to the nearest integer, exact ties to even.
+std::uint64_t rounded(const Scaled& x) {
+  return x.floor + ((x.rest > 0 || (x.rest == 0 && (x.floor & 1) != 0)) ? 1 : 0);
+}
+
+// The two-digit numbers 00 to 99.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// n as exactly `count` decimal digits, leading zeros included, ending at
+// `end`.
+void put_digits(char* end, std::uint64_t n, int count) {
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * (n % 100), 2);
+    n /= 100;
+  }
+  if (count == 1) *--end = static_cast<char>('0' + n % 10);
+}
+
+// The number of decimal digits of n.
+int digit_count(std::uint64_t n) {
+  int length = 1;
+  while (length <= kMaxPow10 && n >= kPow10[length]) ++length;
+  return length;
 }
 
 // Iw, Iw.m: digits without leading zeros (padded to m), "-" for negatives.
-std::string integer_field(std::int32_t value, int w, int m) {
-  long long magnitude = std::llabs(static_cast<long long>(value));
-  std::string digits = std::to_string(magnitude);
-  if (m > 0 && static_cast<int>(digits.size()) < m) {
-    digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
+void append_integer_field(Out& out, std::int32_t value, int w, int m) {
+  const std::uint64_t magnitude = static_cast<std::uint64_t>(std::llabs(static_cast<long long>(value)));
+  const int digits = std::max(digit_count(magnitude), m);
+  const std::size_t length = static_cast<std::size_t>(digits) + (value < 0 ? 1 : 0);
+  if (length > static_cast<std::size_t>(w)) {
+    append_asterisks(out, w);
+    return;
   }
-  if (value < 0) digits.insert(0, 1, '-');
-  return right_justify(digits, w);
+  char* p = out.grow(static_cast<std::size_t>(w));
+  char* end = p + w;
+  blank(p, static_cast<std::size_t>(w) - length);
+  put_digits(end, magnitude, digits);
+  if (value < 0) *(end - digits - 1) = '-';
 }
 
 // Infinity, Inf or NaN in a real field of w columns.
-std::string special_field(double value, int w) {
-  if (std::isnan(value)) return right_justify("NaN", w);
-  std::string sign = value < 0 ? "-" : "";
-  std::string full = sign + "Infinity";
-  if (static_cast<int>(full.size()) <= w) return right_justify(full, w);
-  return right_justify(sign + "Inf", w);
+void append_special_field(Out& out, double value, int w) {
+  if (std::isnan(value)) {
+    append_right_justified(out, w, "NaN");
+    return;
+  }
+  const std::string_view sign = value < 0 ? "-" : "";
+  if (static_cast<int>(sign.size()) + 8 <= w) {
+    append_right_justified(out, w, sign, "Infinity");
+  } else {
+    append_right_justified(out, w, sign, "Inf");
+  }
+}
+
+// The d significant digits of |v| > 0 as an integer and its field exponent
+// (the power of ten of 0.d1d2...); false when the fast path does not apply.
+bool fast_exponent_significand(double v, int d, std::uint64_t& significand, int& exponent) {
+  if (d < 1 || d > 17) return false;
+  // k: the power of ten of the leading digit, at most one below it, from the
+  // binary exponent of the leading bit (2^b <= |v| < 2^(b + 1)):
+  // floor(b log10 2) as floor(b x 78913 / 2^18) for |b| < 1100
+  std::uint64_t m = 0;
+  int e = 0;
+  binary_parts(v, m, e);
+  const int b = e + 63 - std::countl_zero(m);
+  int k = (b * 78913) >> 18;
+  // one more where |v| reaches the next power of ten (as near as a double
+  // holds it: the checks below settle the rest)
+  if (k >= -kMaxPow10 && k < kMaxPow10 && std::fabs(v) >= kPow10Double[k + 1 + kMaxPow10]) ++k;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    Scaled x;
+    if (!scale(v, d - 1 - k, x)) return false;
+    if (x.floor >= kPow10[d]) {
+      ++k;
+      continue;
+    }
+    if (x.floor < kPow10[d - 1]) {
+      --k;
+      continue;
+    }
+    std::uint64_t n = rounded(x);
+    if (n == kPow10[d]) {
+      // 9.99...5 and up rounds to the next power of ten
+      n = kPow10[d - 1];
+      ++k;
+    }
+    significand = n;
+    exponent = k + 1;
+    return true;
+  }
+  return false;
+}
+
+bool fast_exponent_digits(char* out, double v, int d, int& exponent) {
+  std::uint64_t n = 0;
+  if (!fast_exponent_significand(v, d, n, exponent)) return false;
+  put_digits(out + d, n, d);
+  return true;
 }
 
 // Fw.d: the magnitude rounded from its exact binary value to d decimals
 // (exact ties to the even digit), "0" before the point only when there is
 // room, "-" for any negative value, minus zero unsigned.
-std::string fixed_field(double value, int w, int d) {
-  if (!std::isfinite(value)) return special_field(value, w);
+void append_fixed_field(Out& out, double value, int w, int d) {
+  if (!std::isfinite(value)) {
+    append_special_field(out, value, w);
+    return;
+  }
+  if (d <= 18) {
+    // the common case written in one piece: [sign][whole].fraction
+    Scaled x;
+    if (scale(value, d, x) && x.floor < kPow10[kMaxPow10] / 2) {
+      const std::uint64_t n = rounded(x);
+      // the whole part and the d decimals; the usual d by constants
+      std::uint64_t whole;
+      std::uint64_t fraction;
+      switch (d) {
+        case 0:
+          whole = n;
+          fraction = 0;
+          break;
+        case 1:
+          whole = n / 10;
+          fraction = n % 10;
+          break;
+        case 2:
+          whole = n / 100;
+          fraction = n % 100;
+          break;
+        case 3:
+          whole = n / 1000;
+          fraction = n % 1000;
+          break;
+        default:
+          whole = n / kPow10[d];
+          fraction = n % kPow10[d];
+          break;
+      }
+      const bool negative = value < 0;
+      // "0" before the point only when there is room
+      const bool zero_whole = whole == 0;
+      const int whole_digits = zero_whole ? 0 : digit_count(whole);
+      const std::size_t needed = (negative ? 1 : 0) + static_cast<std::size_t>(whole_digits) + 1 +
+                                 static_cast<std::size_t>(d);
+      if (needed > static_cast<std::size_t>(w)) {
+        append_asterisks(out, w);
+        return;
+      }
+      const bool zero = zero_whole && needed < static_cast<std::size_t>(w);
+      const std::size_t length = needed + (zero ? 1 : 0);
+      char* p = out.grow(static_cast<std::size_t>(w));
+      char* q = p + (static_cast<std::size_t>(w) - length);
+      blank(p, static_cast<std::size_t>(q - p));
+      if (negative) *q++ = '-';
+      if (zero) *q++ = '0';
+      put_digits(q + whole_digits, whole, whole_digits);
+      q += whole_digits;
+      *q++ = '.';
+      put_digits(q + d, fraction, d);
+      return;
+    }
+  }
   // 309 integer digits at most for a double, the point and d decimals.
-  std::string buffer(static_cast<std::size_t>(320 + d), '\0');
-  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                              std::chars_format::fixed, d);
-  std::string text(buffer.data(), result.ptr);  // "123.45" or "0.50" or "3" for d = 0
-  if (d == 0) text += '.';
-  std::string sign = value < 0 ? "-" : "";
-  bool zero_integer = text.size() >= 2 && text[0] == '0' && text[1] == '.';
-  if (zero_integer) text.erase(0, 1);
-  int needed = static_cast<int>(sign.size() + text.size());
-  if (needed > w) return asterisks(w);
-  if (zero_integer && needed < w) text.insert(0, 1, '0');
-  return right_justify(sign + text, w);
+  char small[400];
+  std::string large;
+  char* buffer = small;
+  std::size_t size = sizeof small;
+  if (static_cast<std::size_t>(d) + 320 > size) {
+    large.resize(static_cast<std::size_t>(d) + 320);
+    buffer = large.data();
+    size = large.size();
+  }
+  // the general conversion, for the fields beyond 64-bit digits
+  const std::size_t length = static_cast<std::size_t>(
+      std::to_chars(buffer, buffer + size, std::fabs(value), std::chars_format::fixed, d).ptr - buffer);
+  std::string_view text(buffer, length);  // "123.45", "0.50", "3"
+  const std::string_view point = d == 0 ? "." : "";
+  const std::string_view sign = value < 0 ? "-" : "";
+  const bool zero_integer = d == 0 ? text == "0" : text.size() >= 2 && text[0] == '0' && text[1] == '.';
+  if (zero_integer) text.remove_prefix(1);
+  const std::size_t needed = sign.size() + text.size() + point.size();
+  if (needed > static_cast<std::size_t>(w)) {
+    append_asterisks(out, w);
+    return;
+  }
+  const std::string_view zero = zero_integer && needed < static_cast<std::size_t>(w) ? "0" : "";
+  append_right_justified(out, w, sign, zero, text, point);
 }
 
 // Ew.d: 0.d1d2...dd followed by E+nn, or +nnn without the letter when the
 // exponent has three digits; the leading 0 goes when one column short.
-std::string exponent_field(double value, int w, int d) {
-  if (!std::isfinite(value)) return special_field(value, w);
-  std::string digits;
+void append_exponent_field(Out& out, double value, int w, int d) {
+  if (!std::isfinite(value)) {
+    append_special_field(out, value, w);
+    return;
+  }
+  if (value != 0.0 && d <= 17) {
+    // the common case written in one piece: [sign]0.digits E+nn
+    std::uint64_t significand = 0;
+    int exponent = 0;
+    if (fast_exponent_significand(value, d, significand, exponent) && exponent >= -99 && exponent <= 99) {
+      const bool negative = value < 0;
+      const std::size_t length = (negative ? 1 : 0) + 2 + static_cast<std::size_t>(d) + 4;
+      if (static_cast<std::size_t>(w) + 1 < length) {
+        append_asterisks(out, w);
+        return;
+      }
+      // the leading 0 only when there is room for it
+      const bool zero = static_cast<std::size_t>(w) >= length;
+      char* p = out.grow(static_cast<std::size_t>(w));
+      char* end = p + w;
+      char* q = end - (length - (zero ? 0 : 1));
+      blank(p, static_cast<std::size_t>(q - p));
+      if (negative) *q++ = '-';
+      if (zero) *q++ = '0';
+      *q++ = '.';
+      put_digits(q + d, significand, d);
+      q += d;
+      *q++ = 'E';
+      *q++ = exponent < 0 ? '-' : '+';
+      put_digits(q + 2, static_cast<std::uint64_t>(std::abs(exponent)), 2);
+      return;
+    }
+  }
+  char small[64];
+  std::string large;
+  char* digits = small;
+  if (static_cast<std::size_t>(d) + 16 > sizeof small) {
+    large.resize(static_cast<std::size_t>(d) + 16);
+    digits = large.data();
+  }
+  std::size_t digit_total = 0;
   int exponent = 0;
   if (value == 0.0) {
-    digits.assign(static_cast<std::size_t>(d), '0');
+    for (int i = 0; i < d; ++i) digits[digit_total++] = '0';
+  } else if (fast_exponent_digits(digits, value, d, exponent)) {
+    digit_total = static_cast<std::size_t>(d);
   } else {
     // d.ddd...e+xx from the exact binary value, rounded to d significant
     // digits; a carry into a new digit already shows in the exponent.
-    std::string buffer(static_cast<std::size_t>(d + 16), '\0');
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                std::chars_format::scientific, d - 1);
-    std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-    std::size_t e = text.find('e');
-    for (std::size_t i = 0; i < e; ++i) {
-      if (text[i] != '.') digits += text[i];
+    char text_buffer[64];
+    std::string text_large;
+    char* text = text_buffer;
+    std::size_t size = sizeof text_buffer;
+    if (static_cast<std::size_t>(d) + 16 > size) {
+      text_large.resize(static_cast<std::size_t>(d) + 16);
+      text = text_large.data();
+      size = text_large.size();
     }
-    exponent = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
+    const auto result =
+        std::to_chars(text, text + size, std::fabs(value), std::chars_format::scientific, d - 1);
+    const char* p = text;
+    for (; p < result.ptr && *p != 'e'; ++p) {
+      if (*p != '.') digits[digit_total++] = *p;
+    }
+    // the exponent behind the 'e', signed
+    ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    int e = 0;
+    std::from_chars(p, result.ptr, e);
+    exponent = (negative ? -e : e) + 1;
   }
-  std::string exponent_text;
-  int magnitude = std::abs(exponent);
-  std::string exponent_sign = exponent < 0 ? "-" : "+";
-  if (magnitude <= 99) {
-    exponent_text = "E" + exponent_sign + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
-  } else {
-    exponent_text = exponent_sign + std::to_string(magnitude);
+  // E+nn, or +nnn without the letter
+  char exponent_buffer[8];
+  const int magnitude = std::abs(exponent);
+  std::size_t exponent_length = 0;
+  if (magnitude <= 99) exponent_buffer[exponent_length++] = 'E';
+  exponent_buffer[exponent_length++] = exponent < 0 ? '-' : '+';
+  const int exponent_digits = magnitude <= 99 ? 2 : digit_count(static_cast<std::uint64_t>(magnitude));
+  put_digits(exponent_buffer + exponent_length + exponent_digits, static_cast<std::uint64_t>(magnitude),
+             exponent_digits);
+  exponent_length += static_cast<std::size_t>(exponent_digits);
+  const std::string_view exponent_text(exponent_buffer, exponent_length);
+  const std::string_view digit_text(digits, digit_total);
+  const std::string_view sign = value < 0 ? "-" : "";
+  // sign, "0.", the digits and the exponent
+  const std::size_t length = sign.size() + 2 + digit_total + exponent_length;
+  if (static_cast<std::size_t>(w) + 1 == length) {
+    append_right_justified(out, w, sign, ".", digit_text, exponent_text);
+    return;
   }
-  std::string sign = value < 0 ? "-" : "";
-  std::string text = sign + "0." + digits + exponent_text;
-  int length = static_cast<int>(text.size());
-  if (w == length - 1) return sign + "." + digits + exponent_text;
-  if (w < length - 1) return asterisks(w);
-  return right_justify(text, w);
+  if (static_cast<std::size_t>(w) + 1 < length) {
+    append_asterisks(out, w);
+    return;
+  }
+  append_right_justified(out, w, sign, "0.", digit_text, exponent_text);
 }
 
 // Aw right-justifies a shorter text and keeps the first w characters of a
 // longer one; A writes the text as it is.
-std::string text_field(std::string_view text, int w) {
-  if (w == 0) return std::string(text);
-  if (static_cast<int>(text.size()) >= w)
-    return std::string(text.substr(0, static_cast<std::size_t>(w)));
-  return std::string(static_cast<std::size_t>(w) - text.size(), ' ') + std::string(text);
+void append_text_field(Out& out, std::string_view text, int w) {
+  if (w == 0) {
+    out.append(text);
+  } else if (static_cast<int>(text.size()) >= w) {
+    out.append(text.substr(0, static_cast<std::size_t>(w)));
+  } else {
+    out.fill(static_cast<std::size_t>(w) - text.size(), ' ');
+    out.append(text);
+  }
 }
 
 // ---------------------------------------------------------------------------
 // Walking the layout.
 
+// The records of one call, kept from call to call so that their storage is
+// reused: records 0 .. count - 1 hold the call's records.
+struct RecordList {
+  std::vector<std::string> records;
+  std::size_t count = 0;
+  std::string building;  // storage of the record being built
+
+  void add(std::string_view record) {
+    if (count == records.size()) records.emplace_back();
+    records[count++].assign(record);
+  }
+};
+
 class Renderer {
  public:
-  Renderer(std::string_view layout, std::span<const OutputItem> items)
-      : layout_(layout), items_(items) {}
+  Renderer(std::string_view layout, std::span<const OutputItem> items, RecordList& list)
+      : layout_(layout), items_(items), list_(list), record_(list.building) {}
 
-  std::vector<std::string> run(const std::vector<Descriptor>& list) {
-    // Reversion point: the last group at the outermost level, or the start.
-    std::size_t revert = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      if (list[i].kind == Descriptor::Kind::group) revert = i;
-    }
-    const bool reverted_has_data = has_data(std::span<const Descriptor>(list).subspan(revert));
-
+  void run(const Layout& layout) {
+    const std::vector<Descriptor>& list = layout.list;
     std::size_t start = 0;
     for (;;) {
       if (!walk(list, start)) break;  // a data descriptor found no item
       emit();                         // the final closing parenthesis
       if (next_ >= items_.size()) break;
-      if (!reverted_has_data) {
+      if (!layout.reverted_has_data) {
         throw std::logic_error("record layout " + std::string(layout_) +
                                ": items left and no data descriptor to take them");
       }
-      start = revert;
+      start = layout.revert;
     }
-    return std::move(records_);
   }
 
  private:
@@ -323,7 +795,9 @@ class Renderer {
       const Descriptor& d = list[i];
       switch (d.kind) {
         case Descriptor::Kind::literal:
-          append(d.literal);
+          begin_field();
+          record_.append(d.literal);
+          end_field();
           break;
         case Descriptor::Kind::skip:
           position_ += static_cast<std::size_t>(d.width);
@@ -342,7 +816,9 @@ class Renderer {
               emit();
               return false;
             }
-            append(field(d, items_[next_++]));
+            begin_field();
+            field(d, items_[next_++]);
+            end_field();
           }
           break;
       }
@@ -350,52 +826,68 @@ class Renderer {
     return true;
   }
 
-  std::string field(const Descriptor& d, const OutputItem& item) const {
+  void field(const Descriptor& d, const OutputItem& item) {
     using K = Descriptor::Kind;
     using I = OutputItem::Kind;
     if (d.kind == K::integer && item.kind == I::integer) {
-      return integer_field(item.integer, d.width, d.digits);
+      append_integer_field(record_, item.integer, d.width, d.digits);
+    } else if (d.kind == K::fixed && item.kind == I::real) {
+      append_fixed_field(record_, item.real, d.width, d.digits);
+    } else if (d.kind == K::exponent && item.kind == I::real) {
+      append_exponent_field(record_, item.real, d.width, d.digits);
+    } else if (d.kind == K::text && item.kind == I::text) {
+      append_text_field(record_, item.text, d.width);
+    } else {
+      throw std::logic_error("record layout " + std::string(layout_) + ": item " +
+                             std::to_string(next_) + " does not match its descriptor");
     }
-    if (d.kind == K::fixed && item.kind == I::real)
-      return fixed_field(item.real, d.width, d.digits);
-    if (d.kind == K::exponent && item.kind == I::real) {
-      return exponent_field(item.real, d.width, d.digits);
-    }
-    if (d.kind == K::text && item.kind == I::text) return text_field(item.text, d.width);
-    throw std::logic_error("record layout " + std::string(layout_) + ": item " +
-                           std::to_string(next_) + " does not match its descriptor");
   }
 
   // Columns passed over by nX become blanks once something follows them.
-  void append(const std::string& text) {
-    record_.resize(position_, ' ');  // the position never lies left of the end
-    record_ += text;
-    position_ = record_.size();
+  void begin_field() {
+    // the position never lies left of the end
+    if (position_ > record_.size()) {
+      const std::size_t n = position_ - record_.size();
+      blank(record_.grow(n), n);
+    }
   }
+  void end_field() { position_ = record_.size(); }
 
   void emit() {
-    records_.push_back(std::move(record_));
+    list_.add(record_.view());
     record_.clear();
     position_ = 0;
   }
 
   std::string_view layout_;
   std::span<const OutputItem> items_;
+  RecordList& list_;
+  Out record_;
   std::size_t next_ = 0;
-  std::string record_;
   std::size_t position_ = 0;
-  std::vector<std::string> records_;
 };
+
+// Renders into the list, from its first record on.
+void render_into(RecordList& list, std::string_view layout, std::span<const OutputItem> items) {
+  list.count = 0;
+  Renderer(layout, items, list).run(parsed_layout(layout));
+}
 
 }  // namespace
 
 std::vector<std::string> render_formatted(std::string_view layout,
                                           std::span<const OutputItem> items) {
-  return Renderer(layout, items).run(parsed_layout(layout));
+  RecordList list;
+  render_into(list, layout, items);
+  list.records.resize(list.count);
+  return std::move(list.records);
 }
 
 void write_formatted(TextFile& file, std::string_view layout, std::span<const OutputItem> items) {
-  for (const std::string& record : render_formatted(layout, items)) file.write_record(record);
+  // one list for every call: its records keep their storage
+  static RecordList list;
+  render_into(list, layout, items);
+  for (std::size_t i = 0; i < list.count; ++i) file.write_record(list.records[i]);
 }
 
 void write_formatted(TextFile& file, std::string_view layout,

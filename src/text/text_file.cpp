@@ -49,9 +49,15 @@ fs::path resolved_path(std::string_view name) {
 
 }  // namespace
 
-// A file still open is written out by its stream's own destructor; a console
-// stream may already be gone and is left alone.
-TextFile::~TextFile() = default;
+// Records of a file are gathered and handed to its stream in large pieces.
+constexpr std::size_t kPendingLimit = 1 << 16;
+
+// A file still open is written out by its stream's own destructor, after the
+// records still pending; a console stream may already be gone and is left
+// alone.
+TextFile::~TextFile() {
+  if (out_ && !pending_.empty()) out_->write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+}
 
 void TextFile::bind_console(std::ostream* out, std::istream* in) {
   close_text_file(*this);
@@ -86,26 +92,31 @@ void TextFile::write_record(std::string_view record) {
     write_console_record(record);
     return;
   }
-  std::ostream* out = nullptr;
-  if (open_ && use_ == FileUse::write && out_) {
-    if (!written_) {
-      // The first record written replaces the old contents of the file.
-      out_->close();
-      out_->open(fs::path(absolute_name_), std::ios::out | std::ios::trunc | std::ios::binary);
-      if (!out_->is_open()) {
-        throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
-      }
-      written_ = true;
-    }
-    out = out_.get();
+  if (!open_ || use_ != FileUse::write || !out_) {
+    throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
   }
-  if (out == nullptr) throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
-  out->write(record.data(), static_cast<std::streamsize>(record.size()));
-  out->write("\r\n", 2);
-  // A file is written out when its buffer fills and when it is closed (the
-  // run closes every file, also when a failure ends it, so what was written
-  // stays in the file).
-  if (!*out) throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
+  if (!written_) {
+    // The first record written replaces the old contents of the file.
+    out_->close();
+    out_->open(fs::path(absolute_name_), std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!out_->is_open()) {
+      throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
+    }
+    written_ = true;
+  }
+  // A file is written out when its pending records fill a piece and when it
+  // is closed (the run closes every file, also when a failure ends it, so
+  // what was written stays in the file).
+  pending_.append(record);
+  pending_.append("\r\n");
+  if (pending_.size() >= kPendingLimit) write_pending();
+}
+
+void TextFile::write_pending() {
+  if (pending_.empty()) return;
+  out_->write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+  pending_.clear();
+  if (!*out_) throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
 }
 
 // The console shows each record at once. A console that cannot be written
@@ -202,6 +213,10 @@ void close_text_file(TextFile& file) {
   if (!file.open_) return;
   bool lost = false;
   if (file.out_) {
+    if (!file.pending_.empty()) {
+      file.out_->write(file.pending_.data(), static_cast<std::streamsize>(file.pending_.size()));
+      file.pending_.clear();
+    }
     file.out_->close();
     lost = file.out_->fail();
   }

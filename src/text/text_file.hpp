@@ -46,6 +46,9 @@ class TextFile {
   void bind_console(std::ostream* out, std::istream* in);
 
  private:
+  // Hands the pending records to the stream.
+  void write_pending();
+
   friend void open_text_file(TextFile&, std::string_view, int, FileUse);
   friend void close_text_file(TextFile&);
 
@@ -58,6 +61,7 @@ class TextFile {
   std::string absolute_name_;
   std::unique_ptr<std::ifstream> in_;
   std::unique_ptr<std::ofstream> out_;
+  std::string pending_;   // records written and not yet handed to the stream
   bool written_ = false;  // the first write truncates the file
   int records_read_ = 0;
   std::ostream* console_out_ = nullptr;

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "input/input_rejected.hpp"
 #include "run/front_end_test_support.hpp"
 #include "model/analysis.hpp"
+#include "text/formatted.hpp"
 
 namespace doran::test {
 namespace {
@@ -320,7 +323,8 @@ TEST(InputFile, CountsAtTheirCapacitiesAreRead) {
   };
   deck.record11 = "1\n" + rows(100, "");
   deck.record14 = rows(100, " 20") + "\n";
-  deck.record14.replace(deck.record14.find('\n'), 1, " 2\n");  // area option 2
+  // area option 1: the table is read, and the input area gives EA
+  deck.record14.replace(deck.record14.find('\n'), 1, " 1\n");
   deck.record16 = "1\n" + rows(100, " 1 1");
   deck.record17 = "1\n" + rows(20, "");
   std::string cpt = "0 1000\n";
@@ -334,7 +338,7 @@ TEST(InputFile, CountsAtTheirCapacitiesAreRead) {
   EXPECT_EQ(a->load_settlement.verification_depth_count, 100);
   EXPECT_DOUBLE_EQ(a->load_settlement.verification_depth(100), 100.0);
   EXPECT_EQ(a->pile.area_point_count, 100);
-  EXPECT_EQ(a->pile.area_option, 2);
+  EXPECT_EQ(a->pile.area_option, 1);
   EXPECT_DOUBLE_EQ(a->pile.area_table_distance(100), 100.0);
   EXPECT_EQ(a->load_settlement.tz_modification_count, 100);
   EXPECT_DOUBLE_EQ(a->load_settlement.tz_modification_depth(100), 100.0);
@@ -342,6 +346,70 @@ TEST(InputFile, CountsAtTheirCapacitiesAreRead) {
   EXPECT_DOUBLE_EQ(a->load_settlement.user_tip_movements(20), 20.0);
   EXPECT_EQ(a->cpt.n_cpt, 1000);
   EXPECT_DOUBLE_EQ(a->cpt.cpt_depth(1000), 1000.0);
+}
+
+// The area table of an area option of 2 or more gives the axial stiffness
+// along the pile: 1 to 50 points at increasing distances. An assumed tip
+// movement below 0 moves no tip. Input that breaks these is rejected with
+// its message; with an area option below 2 the table is not used and not
+// checked.
+TEST(InputFile, AreaTableAndTipMovementsTheLoadSettlementCanUse) {
+  auto table = [](int count, int option, const std::vector<double>& distances) {
+    std::string text = std::to_string(count) + " " + std::to_string(option);
+    for (int i = 1; i <= count; ++i) {
+      const double d = i <= static_cast<int>(distances.size()) ? distances[i - 1] : i;
+      text += "\n" + std::to_string(d) + " 20";
+    }
+    return text;
+  };
+  struct Case {
+    const char* name;
+    std::string record14;
+    std::string record17;
+    const char* message;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {"option 2 without points", table(0, 2, {}), "0",
+       "          INPUT ERROR - NUMBER OF CROSS SECTION AREA POINTS =          0\n"
+       "            MUST BE 1 TO 50 WITH AN AREA OPTION OF 2 OR MORE"},
+      {"option 2 with 51 points", table(51, 2, {}), "0",
+       "          INPUT ERROR - NUMBER OF CROSS SECTION AREA POINTS =         51\n"
+       "            MUST BE 1 TO 50 WITH AN AREA OPTION OF 2 OR MORE"},
+      {"option 3, point 3 at the distance of point 2", table(3, 3, {0, 10, 10}), "0",
+       "          INPUT ERROR - DISTANCE OF CROSS SECTION AREA POINT   3\n"
+       "            MUST BE GREATER THAN THAT OF THE POINT BEFORE"},
+      {"option 2, point 2 above point 1", table(2, 2, {20, 10}), "0",
+       "          INPUT ERROR - DISTANCE OF CROSS SECTION AREA POINT   2\n"
+       "            MUST BE GREATER THAN THAT OF THE POINT BEFORE"},
+      {"option 2 with one point", table(1, 2, {0}), "0", nullptr},
+      {"option 2 with 50 points", table(50, 2, {}), "0", nullptr},
+      {"option 1: the table is not used", table(60, 1, {5, 5, 1}), "0", nullptr},
+      {"option 0 without points", table(0, 0, {}), "0", nullptr},
+      {"tip movement below 0", "0 0", "1\n3\n0.01\n-0.001\n0.2",
+       "          INPUT ERROR - ASSUMED TIP MOVEMENT = -0.1000E-02\n"
+       "            MUST NOT BE LESS THAN 0"},
+      {"tip movement of 0", "0 0", "1\n2\n0\n0.2", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputDeck deck;
+    deck.record14 = c.record14;
+    deck.record17 = c.record17;
+    TempDir dir;
+    auto a = std::make_unique<Analysis>();
+    try {
+      read_deck(*a, dir, deck);
+      EXPECT_EQ(c.message, nullptr) << "accepted";
+    } catch (const InputRejected& rejected) {
+      ASSERT_NE(c.message, nullptr) << "rejected";
+      const OutputItem value[] = {rejected.value()};
+      std::string text;
+      for (const std::string& record : render_formatted(rejected.layout(), value)) {
+        if (!record.empty()) text += (text.empty() ? "" : "\n") + record;
+      }
+      EXPECT_EQ(text, c.message);
+    }
+  }
 }
 
 struct CptCase {

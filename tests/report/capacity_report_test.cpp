@@ -45,7 +45,7 @@ TEST(CapacityReport, EnglishSandApiTable) {
   write_run_files(dir, english_sand_deck());
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(ends_with(capacity_report(dir.read("pile.out")), crlf(R"(
           PLUGGED/UNPLUGGED CONDITIONS : |
           Internal Pile Plug Calculated by Program
 
@@ -108,7 +108,7 @@ TEST(CapacityReport, EnglishSandApiTable) {
       << dir.read("pile.out");
   // Header: one method, 3 rows, English, API for unit load transfers; then
   // the rows with the node unit friction 0.044766 z.
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           3           1           4
      0.00       0.0       5.7        5.7      0.000
     10.00      14.1      75.4       89.5      0.448
@@ -124,12 +124,12 @@ TEST(CapacityReport, HugeOutputIntervalPrintsFirstAndLastNode) {
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(ends_with(capacity_report(dir.read("pile.out")), crlf(R"(
               FT.          KIP           KIP          KIP
               0.00           0.0           5.7          5.7
              20.00          56.3         150.8        207.1)")))
       << dir.read("pile.out");
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           2           1           4
      0.00       0.0       5.7        5.7      0.000
     20.00      56.3     150.8      207.1      0.895)"));
@@ -153,7 +153,7 @@ TEST(CapacityReport, SiClayApiTable) {
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(ends_with(capacity_report(dir.read("pile.out")), crlf(R"(
               M.           KN.           KN.          KN.
               0.00           0.0          52.6         52.6
               5.00         155.3         105.2        260.5
@@ -161,7 +161,7 @@ TEST(CapacityReport, SiClayApiTable) {
       << dir.read("pile.out");
   // The node unit friction: alpha su = 11.247 kPa at the surface (the top
   // of sublayer 1), 20.000 at 5 m, 28.284 at 10 m.
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           3           2           4
      0.00       0.0      52.6       52.6     11.247
      5.00     155.3     105.2      260.5     20.000
@@ -183,7 +183,7 @@ TEST(CapacityReport, EnglishTensionWithBatterShowsSelfWeightAndDepth) {
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(ends_with(capacity_report(dir.read("pile.out")), crlf(R"(
           PILE LENGTH      DEPTH         SKIN          SELF      ULTIMATE
           BELOW GND.    BELOW GND.    FRICTION        WEIGHT     CAPACITY
               FT.          FT.          KIP           KIP          KIP
@@ -191,7 +191,7 @@ TEST(CapacityReport, EnglishTensionWithBatterShowsSelfWeightAndDepth) {
              10.00         9.85          11.1           1.2         12.3
              20.00        19.70          44.3           2.5         46.8)")))
       << dir.read("pile.out");
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           3           1           4
      0.00       0.0       0.0        0.0      0.000
     10.00      11.1       1.2       12.3      0.353
@@ -229,7 +229,7 @@ TEST(CapacityReport, EnglishSandLambdaTable) {
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(ends_with(capacity_report(dir.read("pile.out")), crlf(R"(
 
 
 
@@ -244,7 +244,7 @@ TEST(CapacityReport, EnglishSandLambdaTable) {
              10.00          26.0          75.4        101.4
              20.00          84.5         150.8        235.3)")))
       << dir.read("pile.out");
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           3           1           3
      0.00       0.0       5.7        5.7      0.000
     10.00      26.0      75.4      101.4      0.690
@@ -266,7 +266,7 @@ TEST(CapacityReport, SiSandLambdaTableInTension) {
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(ends_with(capacity_report(dir.read("pile.out")), crlf(R"(
 
 
 
@@ -281,7 +281,7 @@ TEST(CapacityReport, SiSandLambdaTableInTension) {
               5.00         189.2           9.4        198.6
              10.00         595.0          18.8        613.8)")))
       << dir.read("pile.out");
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           3           2           3
      0.00       0.0       0.0        0.0      0.000
      5.00     189.2       9.4      198.6     32.322
@@ -304,7 +304,7 @@ TEST(CapacityReport, SiGeneralMethodTable) {
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(ends_with(capacity_report(dir.read("pile.out")), crlf(R"(
 
 
 
@@ -319,7 +319,7 @@ TEST(CapacityReport, SiGeneralMethodTable) {
               5.00         239.5         438.4        677.9
              10.00         574.9         438.4       1013.3)")))
       << dir.read("pile.out");
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           3           2           5
      0.00       0.0     438.4      438.4     20.500
      5.00     239.5     438.4      677.9     30.500
@@ -344,7 +344,7 @@ TEST(CapacityReport, EnglishGeneralMethodTableInTensionWithBatter) {
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(ends_with(capacity_report(dir.read("pile.out")), crlf(R"(
 
 
 
@@ -359,7 +359,7 @@ TEST(CapacityReport, EnglishGeneralMethodTableInTensionWithBatter) {
              10.00         9.85          50.3           1.2         51.5
              20.00        19.70         100.5           2.5        103.0)")))
       << dir.read("pile.out");
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           3           1           5
      0.00       0.0       0.0        0.0      0.800
     10.00      50.3       1.2       51.5      0.800
@@ -403,7 +403,7 @@ TEST(CapacityReport, EnglishSandOverClayFhwaTable) {
   write_run_files(dir, english_fhwa_deck());
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(ends_with(capacity_report(dir.read("pile.out")), crlf(R"(
 
 
 
@@ -420,7 +420,7 @@ TEST(CapacityReport, EnglishSandOverClayFhwaTable) {
              30.00         173.1          39.8        212.8
              40.00         286.0          39.8        325.7)")))
       << dir.read("pile.out");
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           5           1           1
      0.00       0.0       2.9        2.9      0.000
     10.00      15.7      50.8       66.5      0.665
@@ -454,7 +454,7 @@ TEST(CapacityReport, SiSandOverClayFhwaTable) {
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ends_with(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(ends_with(capacity_report(dir.read("pile.out")), crlf(R"(
              PILE          SKIN          END       ULTIMATE
           PENETRATION   FRICTION       BEARING     CAPACITY
               M.           KN.           KN.          KN.
@@ -464,7 +464,7 @@ TEST(CapacityReport, SiSandOverClayFhwaTable) {
               9.00         748.9         147.6        896.6
              12.00        1171.1         147.6       1318.7)")))
       << dir.read("pile.out");
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           5           2           1
      0.00       0.0      19.3       19.3      0.000
      3.00      83.5     338.4      422.0     38.784

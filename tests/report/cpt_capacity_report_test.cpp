@@ -42,7 +42,7 @@ TEST(CptCapacityReport, NgiSiSandOverClay) {
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(contains(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(contains(capacity_report(dir.read("pile.out")), crlf(R"(
 
 
 
@@ -61,7 +61,7 @@ TEST(CptCapacityReport, NgiSiSandOverClay) {
       << dir.read("pile.out");
   // One table announced (flag 6 with the CPT switch 1), four rows, SI, NGI
   // for unit load transfers.
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           4           2           6
      0.00       0.0     319.8      319.8      0.000
      4.00     196.8    1837.0     2033.8     66.024
@@ -96,7 +96,7 @@ TEST(CptCapacityReport, IcpEnglishOpenPipeInTension) {
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(contains(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(contains(capacity_report(dir.read("pile.out")), crlf(R"(
  ERROR - NO DATA FOUND FOR PLASTIC INDEX.
 
 
@@ -117,7 +117,7 @@ TEST(CptCapacityReport, IcpEnglishOpenPipeInTension) {
  ERROR - NO DATA FOUND FOR PLASTIC INDEX.
 )")))
       << dir.read("pile.out");
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           5           1           7
      0.00       0.0       0.0        0.0      0.000
     10.00      17.1       1.3       18.3      0.409
@@ -147,7 +147,7 @@ TEST(CptCapacityReport, FugroSiSandFromTheCptProfile) {
   write_run_files(dir, deck, "1 3\n0 2000\n10 12000\n20 12000\n");
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(contains(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(contains(capacity_report(dir.read("pile.out")), crlf(R"(
 
 
 
@@ -165,7 +165,7 @@ TEST(CptCapacityReport, FugroSiSandFromTheCptProfile) {
              10.00        1276.4        2679.3       3955.7
 )")))
       << dir.read("pile.out");
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           5           2           8
      0.00       0.0     585.2      585.2      0.000
      2.50      43.1    1616.2     1659.3     15.698
@@ -196,7 +196,7 @@ TEST(CptCapacityReport, UwaSiBatteredClosedPipe) {
   write_run_files(dir, deck);
   const ProcessResult run = run_host(dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(contains(dir.read("pile.out"), crlf(R"(
+  EXPECT_TRUE(contains(capacity_report(dir.read("pile.out")), crlf(R"(
 
 
 
@@ -214,7 +214,7 @@ TEST(CptCapacityReport, UwaSiBatteredClosedPipe) {
              11.00        10.83        1485.4        2776.3       4261.7
 )")))
       << dir.read("pile.out");
-  EXPECT_EQ(dir.read("pile.plt"), crlf(R"(
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
             1           5           2           9
      0.00       0.0     481.5      481.5     22.411
      3.00     161.8    1394.8     1556.6     36.897
@@ -308,8 +308,10 @@ TEST(CptCapacityReport, ClosedPipeGivesTheSameTablesWithAndWithoutItsInsideDiame
   const std::string plain = plain_dir.read("pile.out");
   const std::string given = id_dir.read("pile.out");
   ASSERT_TRUE(contains(plain, title));
-  EXPECT_EQ(given.substr(given.find(title)), plain.substr(plain.find(title)));
-  EXPECT_EQ(id_dir.read("pile.plt"), plain_dir.read("pile.plt"));
+  const std::string given_tables = capacity_report(given);
+  const std::string plain_tables = capacity_report(plain);
+  EXPECT_EQ(given_tables.substr(given_tables.find(title)), plain_tables.substr(plain_tables.find(title)));
+  EXPECT_EQ(capacity_plot(id_dir.read("pile.plt")), capacity_plot(plain_dir.read("pile.plt")));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct Recorder {
   std::vector<std::string> calls;
   std::vector<std::vector<double>> table_tips;  // tip column of each table written
   int nodes = 4;
+  bool settles = true;  // what the load-settlement analysis answers
 
   PassRoutines routines() {
     PassRoutines r;
@@ -112,6 +113,11 @@ struct Recorder {
       }
       table_tips.push_back(tips);
     };
+    r.run_load_settlement_analysis = [this](Analysis&) {
+      calls.push_back("load settlement");
+      return settles;
+    };
+    r.write_verification_tz_curves = [this](Analysis&) { calls.push_back("verification"); };
     return r;
   }
 };
@@ -138,10 +144,36 @@ TEST(CapacityPasses, OrderOfCalls) {
       "fhwa",      "tip 1",  "reset",
       "usace",     "tip 2",  "reset", "lambda", "tip 3", "reset", "table 1", "table 2", "table 3",
       "sublayers", "stress", "tip 1", "tip 2", "tip 3", "nodes",
-      "api",       "tip 4",  "reset", "table 4",
+      "api",       "tip 4",  "reset", "table 4", "load settlement",
   };
   EXPECT_EQ(r.calls, expected);
   EXPECT_EQ(a->options.computation_pass, 2);
+}
+
+// Pass 2 ends with the load-settlement analysis and, when the run has
+// verification depths, their t-z curves; not when the analysis could not be
+// made, which the passes answer with false.
+TEST(CapacityPasses, LoadSettlementThenVerificationCurves) {
+  struct Case {
+    int depths;
+    bool settles;
+    std::vector<std::string> tail;
+  };
+  const Case cases[] = {
+      {0, true, {"table 4", "load settlement"}},
+      {2, true, {"table 4", "load settlement", "verification"}},
+      {2, false, {"table 4", "load settlement"}},
+  };
+  for (const Case& c : cases) {
+    auto a = analysis_with_flags({0, 0, 0, 1, 0, 0, 0, 0, 0});
+    a->load_settlement.verification_depth_count = c.depths;
+    Recorder r;
+    r.settles = c.settles;
+    EXPECT_EQ(run_capacity_passes(*a, r.routines()), c.settles);
+    ASSERT_GE(r.calls.size(), c.tail.size());
+    EXPECT_EQ(std::vector<std::string>(r.calls.end() - static_cast<long>(c.tail.size()), r.calls.end()), c.tail)
+        << c.depths << " " << c.settles;
+  }
 }
 
 // With the CPT switch 1, pass 2 goes on after API RP 2A with NGI, ICP/MTD,
@@ -151,7 +183,7 @@ TEST(CapacityPasses, OrderOfCalls) {
 TEST(CapacityPasses, CptMethodsFollowApiInPassTwo) {
   const std::vector<std::string> pass_two_tail = {
       "api",   "tip 4", "reset", "table 4", "ngi", "tip 5", "reset", "icp",     "tip 6", "reset",
-      "table 7", "fugro", "tip 7", "reset", "uwa", "tip 8", "reset", "table 9",
+      "table 7", "fugro", "tip 7", "reset", "uwa", "tip 8", "reset", "table 9", "load settlement",
   };
   for (int cpt_switch : {1, 0, 2}) {
     auto a = analysis_with_flags({0, 0, 0, 1, 0, 0, 1, 0, 1}, cpt_switch);
@@ -163,7 +195,9 @@ TEST(CapacityPasses, CptMethodsFollowApiInPassTwo) {
     if (cpt_switch == 1) {
       EXPECT_EQ(tail, pass_two_tail);
     } else {
-      EXPECT_EQ(tail, (std::vector<std::string>{"api", "tip 4", "reset", "table 4"})) << cpt_switch;
+      EXPECT_EQ(tail, (std::vector<std::string>{"api", "tip 4", "reset", "table 4",
+                                                "load settlement"}))
+          << cpt_switch;
     }
   }
 }

@@ -675,22 +675,27 @@ TEST(RejectedInput, StopsWithStatusOneAndTheMessageOnConsoleAndReport) {
   }
 }
 
-// Input just inside the checks runs to its end.
+// Input just inside the checks runs to its end. Half a foot embedded gives
+// capacity tables of one row (DZ 1 ft): the capacities are computed and
+// printed, and only the load-settlement analysis, which needs two rows, is
+// left out with its reason (status 1).
 TEST(AcceptedInput, SectionsLengthsAndTapersJustInsideTheChecksRun) {
   struct Case {
     const char* name;
     std::function<void(InputDeck&)> change;
+    int status;
   };
   const Case cases[] = {
-      {"half a foot embedded", [](InputDeck& d) { d.record5 = "0 0 24 23 29000000 60 59.5"; }},
+      {"half a foot embedded", [](InputDeck& d) { d.record5 = "0 0 24 23 29000000 60 59.5"; }, 1},
       // 14 / 12 - 2 x 40 x tan(0.5 x 0.01745) = 0.4686 ft at the tip
       {"timber taper leaving a toe",
        [](InputDeck& d) {
          d.record5 = "0 0 14 0 1600000 40 0";
          d.record7 = "0 1 2 0.5 4 0 0";
-       }},
+       },
+       0},
       {"noncircular pile with its diameter given as 0",
-       [](InputDeck& d) { d.record5 = "62.8 0 0 0 29000000 60 5"; }},
+       [](InputDeck& d) { d.record5 = "62.8 0 0 0 29000000 60 5"; }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -699,8 +704,10 @@ TEST(AcceptedInput, SectionsLengthsAndTapersJustInsideTheChecksRun) {
     c.change(deck);
     write_run_files(dir, deck);
     const ProcessResult host = run_host(dir);
-    EXPECT_EQ(host.status, 0) << host.err;
-    EXPECT_TRUE(contains(dir.read("pile.out"), "*  API RP-2A (2010)  *"));
+    EXPECT_EQ(host.status, c.status) << host.err;
+    const std::string report = dir.read("pile.out");
+    EXPECT_TRUE(contains(report, "*  API RP-2A (2010)  *"));
+    EXPECT_EQ(contains(report, "THE CAPACITY TABLES HAVE FEWER THAN 2 ROWS"), c.status == 1);
   }
 }
 

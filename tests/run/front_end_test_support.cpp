@@ -52,6 +52,23 @@ std::vector<std::string> records_of(std::string_view text) {
   return records;
 }
 
+std::string capacity_report(std::string_view report) {
+  // the notes begin with two empty records
+  const std::size_t notes = report.find("\r\n\r\n\r\n            NOTES:\r\n");
+  return std::string(report.substr(0, notes == std::string_view::npos ? notes : notes + 2));
+}
+
+std::string capacity_plot(std::string_view plot) {
+  std::string out;
+  bool header = true;
+  for (const std::string& record : records_of(plot)) {
+    if (!header && record.find('.') == std::string::npos) break;
+    header = false;
+    out += record + "\r\n";
+  }
+  return out;
+}
+
 TempDir::TempDir() {
   std::string pattern = (fs::temp_directory_path() / "doran-front-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");

@@ -26,6 +26,14 @@ std::string crlf(std::string_view lines);
 // The records of a file's text, split at CR LF (the line ends removed).
 std::vector<std::string> records_of(std::string_view text);
 
+// A whole run's report up to the end of its last capacity table (the
+// closing notes and the load-settlement section cut off), and its plot data
+// file up to the end of the capacity rows (the header and the rows, which
+// all carry a decimal point; the load-settlement records begin with the
+// count of the layer t-z curves).
+std::string capacity_report(std::string_view report);
+std::string capacity_plot(std::string_view plot);
+
 // A directory of its own under the system's temporary directory, removed
 // with everything in it when the object goes.
 class TempDir {

@@ -123,6 +123,27 @@ TEST(FormattedExponentField, DigitsExponentsAndShortFields) {
   });
 }
 
+// Digits from the exact binary value also where the shortest decimal that
+// reads back as the same double would round the other way, in long fields
+// and beyond 2^64.
+TEST(FormattedRealField, ExactBinaryValueInEveryDigit) {
+  expect_fields({
+      // Decimal(9.9995) = 9.99949999999999938893...
+      {"(E12.4)", 9.9995, "  0.9999E+01", "below the tie that 9.9995 shows"},
+      // Decimal(0.00099995) = 0.00099995000000000010091...
+      {"(E12.4)", 0.00099995, "  0.1000E-02", "above the tie: carried into 0.1000E-02"},
+      // Decimal(123456.785) = 123456.78500000000349245...
+      {"(F10.2)", 123456.785, " 123456.79", "above the tie"},
+      // Decimal(1e23) = 99999999999999991611392
+      {"(E10.3)", 1e23, " 0.100E+24", "carried to the next power of ten"},
+      // Decimal(0.1) = 0.1000000000000000055511151231257827...
+      {"(F30.20)", 0.1, "        0.10000000000000000555", "twenty decimals"},
+      {"(E26.18)", 0.1, "  0.100000000000000006E+00", "eighteen significant digits"},
+      // 2^70 = 1180591620717411303424
+      {"(F25.1)", 1180591620717411303424.0, " 1180591620717411303424.0", "beyond 2^64"},
+  });
+}
+
 TEST(FormattedRealField, InfinityAndNaN) {
   expect_fields({
       {"(F9.1)", kInf, " Infinity", "long form, right-justified"},

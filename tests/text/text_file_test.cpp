@@ -88,6 +88,21 @@ TEST_F(TextFileTest, FirstRecordWrittenReplacesTheOldContents) {
   EXPECT_EQ(bytes(report), "  5\r\n\r\nAB\r\n" + std::string(12, ' ') + "4\r\n");
 }
 
+// Many records, more than the file gathers before it writes them out: all of
+// them in order, also those pending when the file is closed.
+TEST_F(TextFileTest, ManyRecordsArriveInOrder) {
+  std::string plot = path("pile.plt");
+  TextFile file;
+  open_text_file(file, plot, kPlotUnit, FileUse::write);
+  std::string expected;
+  for (int i = 1; i <= 6000; ++i) {
+    write_formatted(file, "(I8,20X,'ROW')", {i});
+    expected += std::string(8 - std::to_string(i).size(), ' ') + std::to_string(i) + std::string(20, ' ') + "ROW\r\n";
+  }
+  close_text_file(file);
+  EXPECT_EQ(bytes(plot), expected);
+}
+
 TEST_F(TextFileTest, FileOpenedAndNeverWrittenKeepsItsContents) {
   std::string plot = path("pile.plt");
   put(plot, "old plot\r\n");
