@@ -88,9 +88,10 @@ void compute_lambda_side_resistance(Analysis& a) {
   }
 
   // Stress at each node and the means from the ground surface to it.
+  int hint = 1;
   for (int j = 1; j <= n; ++j) {
     const double d = a.nodes.node_depth(j);
-    const int k = locator.find(d);
+    const int k = locator.find(d, hint);
     double stress = 0.0;
     double strength = 0.0;
     double mean_stress = 0.0;

@@ -117,16 +117,19 @@ void integrate_tip_and_plug(Analysis& a) {
   const int nodes = tip_node_count(a);
   const double lee = a.pile.enhanced_end_length;
   const SublayerLocator locator(a.seg);
+  // the node and the depth LEE above it each move down one node at a time
+  int node_hint = 1;
+  int lee_hint = 1;
   for (int j = 1; j <= nodes; ++j) {
     const double z = (j - 1) * a.nodes.node_spacing;
-    w.plug_friction_at_node(j) = locator.value_at(w.plug_friction_cum, z);
+    w.plug_friction_at_node(j) = locator.value_at(w.plug_friction_cum, z, node_hint);
     w.plug_friction_above_lee(j) =
-        j > 1 && z - lee > 1e-6f ? locator.value_at(w.plug_friction_cum, z - lee) : 0.0;
+        j > 1 && z - lee > 1e-6f ? locator.value_at(w.plug_friction_cum, z - lee, lee_hint) : 0.0;
     w.plug_friction_over_lee(j) = w.plug_friction_at_node(j) - w.plug_friction_above_lee(j);
     w.plug_friction_increment(j) =
         j == 1 ? w.plug_friction_over_lee(1)
                : w.plug_friction_over_lee(j) - w.plug_friction_over_lee(j - 1);
-    w.node_annulus_force(j) = locator.value_at(w.annulus_bearing_force, z);
+    w.node_annulus_force(j) = locator.value_at(w.annulus_bearing_force, z, node_hint);
   }
 
   for (int j = 1; j <= nodes; ++j) {
@@ -156,14 +159,16 @@ void interpolate_coring_tip_to_nodes(Analysis& a) {
   const int nodes = tip_node_count(a);
   const double lee = a.pile.enhanced_end_length;
   const SublayerLocator locator(a.seg);
+  int node_hint = 1;
+  int lee_hint = 1;
   for (int j = 1; j <= nodes; ++j) {
     const double z = (j - 1) * a.nodes.node_spacing;
     w.coring_node_depth(j) = z;
     // annulus force and inside friction down to the node, less the inside
     // friction down to LEE above it
-    const double down_to_node = locator.value_at(w.coring_tip_force, z);
+    const double down_to_node = locator.value_at(w.coring_tip_force, z, node_hint);
     const double above_lee =
-        j > 1 && z - lee > 1e-6f ? locator.value_at(w.plug_friction_cum, z - lee) : 0.0;
+        j > 1 && z - lee > 1e-6f ? locator.value_at(w.plug_friction_cum, z - lee, lee_hint) : 0.0;
     const double v = down_to_node - above_lee;
     w.coring_tip_value(j) = v;
     w.plug_friction_above_lee(j) = v;

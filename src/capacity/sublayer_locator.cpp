@@ -36,8 +36,42 @@ int SublayerLocator::find(double z) const {
   return low <= n_ ? low : 0;
 }
 
+int SublayerLocator::find(double z, int& hint) const {
+  if (!ascending_ || n_ < 1) return hint = find(z);
+  // The same first sublayer that passes the test, walked to from the hint
+  // when it lies close by, bisected for otherwise.
+  auto passes = [&](int s) { return z - bottom_(s) <= 1e-6f; };
+  constexpr int kWalk = 4;
+  int s = hint < 1 ? 1 : (hint > n_ + 1 ? n_ + 1 : hint);
+  if (s <= n_ && passes(s)) {
+    for (int step = 0; step < kWalk; ++step) {
+      if (s == 1 || !passes(s - 1)) return hint = s;
+      --s;
+    }
+  } else {
+    for (int step = 0; step < kWalk; ++step) {
+      if (s > n_) {
+        hint = n_ + 1;  // below the deepest sublayer
+        return 0;
+      }
+      if (passes(s)) return hint = s;
+      ++s;
+    }
+  }
+  const int found = find(z);
+  hint = found == 0 ? n_ + 1 : found;
+  return found;
+}
+
 double SublayerLocator::value_at(const Table<Ends, kMaxSublayers>& values, double z) const {
-  const int s = find(z);
+  return value_in(values, find(z), z);
+}
+
+double SublayerLocator::value_at(const Table<Ends, kMaxSublayers>& values, double z, int& hint) const {
+  return value_in(values, find(z, hint), z);
+}
+
+double SublayerLocator::value_in(const Table<Ends, kMaxSublayers>& values, int s, double z) const {
   if (s == 0) return n_ >= 1 ? values(n_).bottom : 0.0;
   const Ends v = values(s);
   const double t = thickness_(s);

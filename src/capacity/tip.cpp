@@ -42,10 +42,10 @@ struct SurfaceIntegrals {
 
 // The same integrals from the ground surface to depth z.
 WindowIntegral integrate_from_surface(const Analysis& a, const SublayerLocator& locator,
-                                      const SurfaceIntegrals& sums, double z) {
+                                      const SurfaceIntegrals& sums, double z, int& hint) {
   const TipWork& w = a.tip_work;
   const int n = locator.count();
-  const int s = locator.find(z);
+  const int s = locator.find(z, hint);
   WindowIntegral sum;
   if (s >= 1) {
     const double t = locator.thickness(s);
@@ -152,12 +152,15 @@ void end_bearing_vs_penetration(Analysis& a) {
     sums.limit(i) = (i >= 2 ? sums.limit(i - 1) : 0.0) + w.segment_qmax_force_x_thickness(i);
   }
   const double d = pile_diameter(a);
+  // the window's top and bottom each move down one node at a time
+  int upper_hint = 1;
+  int lower_hint = 1;
   for (int j = 1; j <= nodes; ++j) {
     const double z = (j - 1) * a.nodes.node_spacing;
     const double upper = z - 1.5 * d;
     const WindowIntegral above =
-        upper < 1e-4f ? WindowIntegral{} : integrate_from_surface(a, locator, sums, upper);
-    const WindowIntegral below = integrate_from_surface(a, locator, sums, z + 1.5 * d);
+        upper < 1e-4f ? WindowIntegral{} : integrate_from_surface(a, locator, sums, upper, upper_hint);
+    const WindowIntegral below = integrate_from_surface(a, locator, sums, z + 1.5 * d, lower_hint);
     w.tip_avg_work_a(j) = above.force;
     w.tip_avg_work_b(j) = below.force;
     const double average = (below.force - above.force) / (3.0 * d);

@@ -41,8 +41,9 @@ void compute_user_unit_resistance(Analysis& a) {
   set_vertical_node_depths(a, n);
   const SublayerLocator locator(seg);
   // The sublayer holding node j (the upper one on a boundary).
+  int hint = 1;
   auto holding = [&](int j) {
-    const int k = locator.find(a.nodes.node_depth(j));
+    const int k = locator.find(a.nodes.node_depth(j), hint);
     if (k >= 1) return k;
     return locator.count() >= 1 ? locator.count() : 1;
   };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "capacity/sublayer_locator.hpp"
 #include "model/analysis.hpp"
 #include "settlement/tz_curves.hpp"
 #include "text/formatted.hpp"
@@ -136,6 +137,7 @@ void build_node_tz_curves(Analysis& a) {
   const double length = a.options.unit_system == 1 ? embedded * 12.0 : embedded;
   const double stickup = vertical_stickup(a);
   const bool stickup_curves = has_stickup(a);
+  const SublayerLocator locator(a.seg);
   for (int k = 1; k <= n; ++k) {
     // evenly spaced from the ground surface (k = 1) to the tip (k = n); a
     // single point stands at the ground surface
@@ -144,7 +146,7 @@ void build_node_tz_curves(Analysis& a) {
     // with stickup the point at the ground surface carries no friction
     c.tz_unit_friction(k) = stickup_curves && k == 1 ? 0.0 : unit_side_friction_at_depth(a, x);
     c.tz_soil_kind(k) = soil_type_at_depth(a, x);
-    c.tz_friction_angle(k) = tz_friction_angle_at_depth(a, x);
+    c.tz_friction_angle(k) = tz_friction_angle_at_depth(a, locator, x);
     build_tz_curve_at_depth(a, k, x);
   }
 }

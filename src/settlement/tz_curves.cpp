@@ -193,8 +193,7 @@ namespace {
 
 // The friction angle that the sublayer holding x (ft | m) received, as given
 // or estimated from its blow count; the deepest sublayer below the last one.
-double sublayer_friction_angle(const Analysis& a, double x) {
-  const SublayerLocator locator(a.seg);
+double sublayer_friction_angle(const Analysis& a, const SublayerLocator& locator, double x) {
   if (locator.count() < 1) return 0.0;
   const int held = locator.find(x);
   return a.seg.seg_friction_angle(held > 0 ? held : locator.count());
@@ -207,7 +206,7 @@ bool soil_pair_angle_from_blow_count(const Analysis& a, int c) {
 }
 
 double soil_pair_friction_angle(const Analysis& a, int c, double x) {
-  if (soil_pair_angle_from_blow_count(a, c)) return sublayer_friction_angle(a, x);
+  if (soil_pair_angle_from_blow_count(a, c)) return sublayer_friction_angle(a, SublayerLocator(a.seg), x);
   const SoilProfile& s = a.soil;
   const double upper = s.soil_friction_angle(c);
   const double lower = s.soil_friction_angle(c + 1);
@@ -215,18 +214,23 @@ double soil_pair_friction_angle(const Analysis& a, int c, double x) {
 }
 
 double tz_friction_angle_at_depth(const Analysis& a, double depth) {
+  return tz_friction_angle_at_depth(a, SublayerLocator(a.seg), depth);
+}
+
+double tz_friction_angle_at_depth(const Analysis& a, const SublayerLocator& locator, double depth) {
   const SoilProfile& s = a.soil;
   const int n = soil_points(a);
   if (n < 1) return 0.0;
   const double x = table_depth(a, depth);
   for (int c = 1; c < n; ++c) {
     if (s.soil_depth(c + 1) - s.soil_depth(c) >= kLayerPairMinimum && s.soil_depth(c + 1) >= x) {
+      if (soil_pair_angle_from_blow_count(a, c)) return sublayer_friction_angle(a, locator, x);
       return soil_pair_friction_angle(a, c, x);
     }
   }
   // Below the last pair of points 0.11 apart: the angle of the deepest point,
   // or the sublayer's estimate where that point leaves it to the blow count.
-  if (s.soil_friction_angle(n) < kMissingAngle) return sublayer_friction_angle(a, x);
+  if (s.soil_friction_angle(n) < kMissingAngle) return sublayer_friction_angle(a, locator, x);
   return s.soil_friction_angle(n);
 }
 

@@ -12,6 +12,7 @@
 namespace doran {
 
 struct Analysis;
+class SublayerLocator;
 
 // Peak unit side friction (psi | kPa): the unit side friction that the
 // capacity passes left at the nodes, clamped linear between node depths.
@@ -29,6 +30,9 @@ int soil_type_at_depth(const Analysis& a, double depth);
 // Friction angle (degrees) at the depth, linear along the first pair of soil
 // points at least 0.11 ft | m apart whose lower point is not above it.
 double tz_friction_angle_at_depth(const Analysis& a, double depth);
+// The same with the sublayers' locator of the caller, formed once for a
+// sweep of many depths.
+double tz_friction_angle_at_depth(const Analysis& a, const SublayerLocator& locator, double depth);
 
 // The friction angle linear between soil points c and c + 1 at x (ft | m).
 // Where neither point gives an angle (both left to the blow count), the

@@ -178,12 +178,114 @@ bool has_data(std::span<const Descriptor> list) {
   return false;
 }
 
+// One step of a layout with its repeat counts written out: a field, a
+// literal (consecutive literals and the columns passed over between them
+// joined into one), a slash, or columns passed over on their own. `lead`
+// columns are passed over before the step.
+struct Step {
+  enum class Kind { literal, skip, slash, integer, fixed, exponent, text };
+  Kind kind = Kind::literal;
+  int lead = 0;
+  int width = 0;
+  int digits = -1;
+  std::string literal;
+};
+
 // A parsed layout with its reversion point: the last group at the outermost
-// level, or the start.
+// level, or the start; and the steps of the same layout, with the step at
+// which its reversion point begins.
 struct Layout {
   std::vector<Descriptor> list;
   std::size_t revert = 0;
   bool reverted_has_data = false;
+  std::vector<Step> steps;
+  std::size_t step_revert = 0;
+};
+
+// Writes out the repeat counts of a parsed layout.
+class StepBuilder {
+ public:
+  StepBuilder(std::string_view layout, std::vector<Step>& steps) : layout_(layout), steps_(steps) {}
+
+  // Descriptors [from, to) of the list.
+  void add(const std::vector<Descriptor>& list, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) add(list[i]);
+  }
+
+  // The reversion point starts a step of its own: the columns passed over
+  // before it stay a step of their own.
+  std::size_t barrier() {
+    if (skip_ > 0) {
+      Step s;
+      s.kind = Step::Kind::skip;
+      s.lead = skip_;
+      steps_.push_back(std::move(s));
+      skip_ = 0;
+    }
+    joinable_ = false;
+    return steps_.size();
+  }
+
+ private:
+  // More than this many descriptors written out is no layout of the system.
+  static constexpr long kMaxVisits = 1000000;
+
+  void add(const Descriptor& d) {
+    if (++visits_ > kMaxVisits) bad_layout(layout_, "repeat counts too large");
+    using K = Descriptor::Kind;
+    switch (d.kind) {
+      case K::literal:
+        if (joinable_) {
+          steps_.back().literal.append(static_cast<std::size_t>(skip_), ' ');
+          steps_.back().literal.append(d.literal);
+        } else {
+          Step s;
+          s.kind = Step::Kind::literal;
+          s.lead = skip_;
+          s.literal = d.literal;
+          steps_.push_back(std::move(s));
+          joinable_ = true;
+        }
+        skip_ = 0;
+        return;
+      case K::skip:
+        skip_ += d.width;
+        return;
+      case K::slash: {
+        // columns passed over before a slash are never filled
+        Step s;
+        s.kind = Step::Kind::slash;
+        steps_.push_back(std::move(s));
+        skip_ = 0;
+        joinable_ = false;
+        return;
+      }
+      case K::group:
+        for (int r = 0; r < d.repeat; ++r) add(d.group, 0, d.group.size());
+        return;
+      default:
+        for (int r = 0; r < d.repeat; ++r) {
+          Step s;
+          s.kind = d.kind == K::integer   ? Step::Kind::integer
+                   : d.kind == K::fixed   ? Step::Kind::fixed
+                   : d.kind == K::exponent ? Step::Kind::exponent
+                                           : Step::Kind::text;
+          s.lead = skip_;
+          s.width = d.width;
+          s.digits = d.digits;
+          steps_.push_back(std::move(s));
+          skip_ = 0;
+          joinable_ = false;
+        }
+        return;
+    }
+  }
+
+  std::string_view layout_;
+  std::vector<Step>& steps_;
+  int skip_ = 0;           // columns passed over since the last step
+  bool joinable_ = false;  // the last step is a literal that may grow
+  long visits_ = 0;
 };
 
 // Layouts are fixed texts of the system: each one is parsed once and kept.
@@ -214,6 +316,10 @@ const Layout& parsed_layout(std::string_view layout) {
       if (l.list[i].kind == Descriptor::Kind::group) l.revert = i;
     }
     l.reverted_has_data = has_data(std::span<const Descriptor>(l.list).subspan(l.revert));
+    StepBuilder steps(layout, l.steps);
+    steps.add(l.list, 0, l.revert);
+    l.step_revert = steps.barrier();
+    steps.add(l.list, l.revert, l.list.size());
     found = parsed.emplace(std::string(layout), std::move(l)).first;
   }
   slot.address = layout.data();
@@ -228,11 +334,18 @@ const Layout& parsed_layout(std::string_view layout) {
 
 class Out {
  public:
-  explicit Out(std::string& storage) : storage_(storage) {}
+  // Records built behind the first `length` characters of the storage.
+  explicit Out(std::string& storage, std::size_t length = 0)
+      : storage_(storage), length_(length), start_(length) {}
 
-  std::size_t size() const { return length_; }
-  std::string_view view() const { return {storage_.data(), length_}; }
-  void clear() { length_ = 0; }
+  // The record being built.
+  std::size_t size() const { return length_ - start_; }
+  std::string_view view() const { return {storage_.data() + start_, size()}; }
+  void clear() { length_ = start_; }
+  // Keeps the record built so far and begins the next one behind it.
+  void keep() { start_ = length_; }
+  // Everything kept and being built.
+  std::size_t length() const { return length_; }
 
   // Room for n more characters at the end, and for kSlack more behind them
   // that may be overwritten; the pointer holds until the next call.
@@ -255,6 +368,7 @@ class Out {
  private:
   std::string& storage_;
   std::size_t length_ = 0;
+  std::size_t start_ = 0;
 };
 
 // Blanks over [p, p + n) in pieces of 16, the last one reaching up to 15
@@ -449,6 +563,28 @@ std::uint64_t rounded(const Scaled& x) {
   return x.floor + ((x.rest > 0 || (x.rest == 0 && (x.floor & 1) != 0)) ? 1 : 0);
 }
 
+// |v| x 10^s as the nearest double: one rounding, for 10^|s| is exact.
+double scaled_double(double v, int s) {
+  return s >= 0 ? std::fabs(v) * kPow10Double[s + kMaxPow10] : std::fabs(v) / kPow10Double[-s + kMaxPow10];
+}
+
+// Below 2^31 the double y = |v| x 10^s lies within 2^-22 of the exact
+// product, so wherever y + 1/2 is at least 1e-6 from a whole number it
+// decides the nearest integer of the exact product (and no exact tie is
+// possible). Near a whole number, or for larger products, false: the exact
+// integer arithmetic decides.
+constexpr double kFastLimit = 2147483648.0;  // 2^31
+constexpr double kFastMargin = 1e-6;
+bool fast_rounded(double y, std::uint64_t& n) {
+  if (!(y < kFastLimit)) return false;
+  const double r = y + 0.5;  // exact: 1/2 is a multiple of the spacing of y
+  const double whole = std::floor(r);
+  const double fraction = r - whole;
+  if (fraction < kFastMargin || fraction > 1.0 - kFastMargin) return false;
+  n = static_cast<std::uint64_t>(whole);
+  return true;
+}
+
 // The two-digit numbers 00 to 99.
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -519,8 +655,36 @@ bool fast_exponent_significand(double v, int d, std::uint64_t& significand, int&
   // holds it: the checks below settle the rest)
   if (k >= -kMaxPow10 && k < kMaxPow10 && std::fabs(v) >= kPow10Double[k + 1 + kMaxPow10]) ++k;
   for (int attempt = 0; attempt < 3; ++attempt) {
+    const int s = d - 1 - k;
+    if (d <= 9 && s >= -kMaxPow10 && s <= kMaxPow10) {
+      // the double product decides where it lies clear of the bounds of d
+      // digits and of a tie
+      const double y = scaled_double(v, s);
+      const double low = kPow10Double[d - 1 + kMaxPow10];
+      const double high = kPow10Double[d + kMaxPow10];
+      std::uint64_t n = 0;
+      if (std::fabs(y - low) > kFastMargin && std::fabs(y - high) > kFastMargin) {
+        if (y > high) {
+          ++k;
+          continue;
+        }
+        if (y < low) {
+          --k;
+          continue;
+        }
+        if (fast_rounded(y, n)) {
+          if (n == kPow10[d]) {
+            n = kPow10[d - 1];
+            ++k;
+          }
+          significand = n;
+          exponent = k + 1;
+          return true;
+        }
+      }
+    }
     Scaled x;
-    if (!scale(v, d - 1 - k, x)) return false;
+    if (!scale(v, s, x)) return false;
     if (x.floor >= kPow10[d]) {
       ++k;
       continue;
@@ -559,9 +723,16 @@ void append_fixed_field(Out& out, double value, int w, int d) {
   }
   if (d <= 18) {
     // the common case written in one piece: [sign][whole].fraction
-    Scaled x;
-    if (scale(value, d, x) && x.floor < kPow10[kMaxPow10] / 2) {
-      const std::uint64_t n = rounded(x);
+    std::uint64_t n = 0;
+    bool found = fast_rounded(scaled_double(value, d), n);
+    if (!found) {
+      Scaled x;
+      if (scale(value, d, x) && x.floor < kPow10[kMaxPow10] / 2) {
+        n = rounded(x);
+        found = true;
+      }
+    }
+    if (found) {
       // the whole part and the d decimals; the usual d by constants
       std::uint64_t whole;
       std::uint64_t fraction;
@@ -769,74 +940,68 @@ struct RecordList {
 
 class Renderer {
  public:
-  Renderer(std::string_view layout, std::span<const OutputItem> items, RecordList& list)
-      : layout_(layout), items_(items), list_(list), record_(list.building) {}
+  // Records go to the list, or, without one, stay in the storage of `out`,
+  // each followed by CR LF.
+  Renderer(std::string_view layout, std::span<const OutputItem> items, RecordList* list, Out& out)
+      : layout_(layout), items_(items), list_(list), record_(out) {}
 
   void run(const Layout& layout) {
-    const std::vector<Descriptor>& list = layout.list;
     std::size_t start = 0;
     for (;;) {
-      if (!walk(list, start)) break;  // a data descriptor found no item
-      emit();                         // the final closing parenthesis
+      if (!walk(layout.steps, start)) break;  // a data descriptor found no item
+      emit();                                 // the final closing parenthesis
       if (next_ >= items_.size()) break;
       if (!layout.reverted_has_data) {
         throw std::logic_error("record layout " + std::string(layout_) +
                                ": items left and no data descriptor to take them");
       }
-      start = layout.revert;
+      start = layout.step_revert;
     }
   }
 
  private:
-  // Goes through list[from...]; false when the call ended at a data
-  // descriptor without an item (the current record already appended).
-  bool walk(const std::vector<Descriptor>& list, std::size_t from) {
-    for (std::size_t i = from; i < list.size(); ++i) {
-      const Descriptor& d = list[i];
-      switch (d.kind) {
-        case Descriptor::Kind::literal:
-          begin_field();
-          record_.append(d.literal);
+  // Goes through steps[from...]; false when the call ended at a data
+  // descriptor without an item (the current record already emitted).
+  bool walk(const std::vector<Step>& steps, std::size_t from) {
+    for (std::size_t i = from; i < steps.size(); ++i) {
+      const Step& s = steps[i];
+      switch (s.kind) {
+        case Step::Kind::literal:
+          begin_field(s.lead);
+          record_.append(s.literal);
           end_field();
           break;
-        case Descriptor::Kind::skip:
-          position_ += static_cast<std::size_t>(d.width);
+        case Step::Kind::skip:
+          position_ += static_cast<std::size_t>(s.lead);
           break;
-        case Descriptor::Kind::slash:
+        case Step::Kind::slash:
           emit();
           break;
-        case Descriptor::Kind::group:
-          for (int r = 0; r < d.repeat; ++r) {
-            if (!walk(d.group, 0)) return false;
-          }
-          break;
         default:
-          for (int r = 0; r < d.repeat; ++r) {
-            if (next_ >= items_.size()) {
-              emit();
-              return false;
-            }
-            begin_field();
-            field(d, items_[next_++]);
-            end_field();
+          if (next_ >= items_.size()) {
+            emit();
+            return false;
           }
+          begin_field(s.lead);
+          field(s, items_[next_++]);
+          end_field();
           break;
       }
     }
     return true;
   }
 
-  void field(const Descriptor& d, const OutputItem& item) {
-    using K = Descriptor::Kind;
+  void field(const Step& s, const OutputItem& item) {
+    using K = Step::Kind;
     using I = OutputItem::Kind;
-    if (d.kind == K::integer && item.kind == I::integer) {
-      append_integer_field(record_, item.integer, d.width, d.digits);
-    } else if (d.kind == K::fixed && item.kind == I::real) {
-      append_fixed_field(record_, item.real, d.width, d.digits);
-    } else if (d.kind == K::exponent && item.kind == I::real) {
-      append_exponent_field(record_, item.real, d.width, d.digits);
-    } else if (d.kind == K::text && item.kind == I::text) {
-      append_text_field(record_, item.text, d.width);
+    if (s.kind == K::fixed && item.kind == I::real) {
+      append_fixed_field(record_, item.real, s.width, s.digits);
+    } else if (s.kind == K::exponent && item.kind == I::real) {
+      append_exponent_field(record_, item.real, s.width, s.digits);
+    } else if (s.kind == K::integer && item.kind == I::integer) {
+      append_integer_field(record_, item.integer, s.width, s.digits);
+    } else if (s.kind == K::text && item.kind == I::text) {
+      append_text_field(record_, item.text, s.width);
     } else {
       throw std::logic_error("record layout " + std::string(layout_) + ": item " +
                              std::to_string(next_) + " does not match its descriptor");
@@ -844,7 +1009,8 @@ class Renderer {
   }
 
   // Columns passed over by nX become blanks once something follows them.
-  void begin_field() {
+  void begin_field(int lead) {
+    position_ += static_cast<std::size_t>(lead);
     // the position never lies left of the end
     if (position_ > record_.size()) {
       const std::size_t n = position_ - record_.size();
@@ -854,15 +1020,20 @@ class Renderer {
   void end_field() { position_ = record_.size(); }
 
   void emit() {
-    list_.add(record_.view());
-    record_.clear();
+    if (list_ != nullptr) {
+      list_->add(record_.view());
+      record_.clear();
+    } else {
+      record_.append("\r\n");
+      record_.keep();
+    }
     position_ = 0;
   }
 
   std::string_view layout_;
   std::span<const OutputItem> items_;
-  RecordList& list_;
-  Out record_;
+  RecordList* list_;
+  Out& record_;
   std::size_t next_ = 0;
   std::size_t position_ = 0;
 };
@@ -870,7 +1041,8 @@ class Renderer {
 // Renders into the list, from its first record on.
 void render_into(RecordList& list, std::string_view layout, std::span<const OutputItem> items) {
   list.count = 0;
-  Renderer(layout, items, list).run(parsed_layout(layout));
+  Out out(list.building);
+  Renderer(layout, items, &list, out).run(parsed_layout(layout));
 }
 
 }  // namespace
@@ -884,10 +1056,24 @@ std::vector<std::string> render_formatted(std::string_view layout,
 }
 
 void write_formatted(TextFile& file, std::string_view layout, std::span<const OutputItem> items) {
-  // one list for every call: its records keep their storage
-  static RecordList list;
-  render_into(list, layout, items);
-  for (std::size_t i = 0; i < list.count; ++i) file.write_record(list.records[i]);
+  const Layout& parsed = parsed_layout(layout);
+  if (file.is_console()) {
+    // the console takes its records one by one; one list for every call,
+    // whose records keep their storage
+    static RecordList list;
+    list.count = 0;
+    Out out(list.building);
+    Renderer(layout, items, &list, out).run(parsed);
+    for (std::size_t i = 0; i < list.count; ++i) file.write_record(list.records[i]);
+    return;
+  }
+  // a file's records are built in place behind its pending ones, and taken
+  // over only once the whole call has been rendered
+  std::size_t length = 0;
+  std::string& storage = file.begin_append(length);
+  Out out(storage, length);
+  Renderer(layout, items, nullptr, out).run(parsed);
+  file.end_append(out.length());
 }
 
 void write_formatted(TextFile& file, std::string_view layout,

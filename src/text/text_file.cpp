@@ -1,9 +1,12 @@
 #include "text/text_file.hpp"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <istream>
 #include <ostream>
+#include <stdexcept>
 #include <system_error>
 
 #include "text/file_error.hpp"
@@ -56,7 +59,7 @@ constexpr std::size_t kPendingLimit = 1 << 16;
 // records still pending; a console stream may already be gone and is left
 // alone.
 TextFile::~TextFile() {
-  if (out_ && !pending_.empty()) out_->write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+  if (out_ && pending_length_ > 0) out_->write(pending_.data(), static_cast<std::streamsize>(pending_length_));
 }
 
 void TextFile::bind_console(std::ostream* out, std::istream* in) {
@@ -92,6 +95,32 @@ void TextFile::write_record(std::string_view record) {
     write_console_record(record);
     return;
   }
+  prepare_write();
+  // A file is written out when its pending records fill a piece and when it
+  // is closed (the run closes every file, also when a failure ends it, so
+  // what was written stays in the file).
+  const std::size_t length = pending_length_ + record.size() + 2;
+  if (pending_.size() < length) pending_.resize(std::max(length, 2 * pending_.size()));
+  char* p = pending_.data() + pending_length_;
+  if (!record.empty()) std::memcpy(p, record.data(), record.size());
+  std::memcpy(p + record.size(), "\r\n", 2);
+  pending_length_ = length;
+  if (pending_length_ >= kPendingLimit) write_pending();
+}
+
+std::string& TextFile::begin_append(std::size_t& length) {
+  if (console_out_ != nullptr) throw std::logic_error("records are not built in place on the console");
+  prepare_write();
+  length = pending_length_;
+  return pending_;
+}
+
+void TextFile::end_append(std::size_t length) {
+  pending_length_ = std::min(length, pending_.size());
+  if (pending_length_ >= kPendingLimit) write_pending();
+}
+
+void TextFile::prepare_write() {
   if (!open_ || use_ != FileUse::write || !out_) {
     throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
   }
@@ -104,18 +133,12 @@ void TextFile::write_record(std::string_view record) {
     }
     written_ = true;
   }
-  // A file is written out when its pending records fill a piece and when it
-  // is closed (the run closes every file, also when a failure ends it, so
-  // what was written stays in the file).
-  pending_.append(record);
-  pending_.append("\r\n");
-  if (pending_.size() >= kPendingLimit) write_pending();
 }
 
 void TextFile::write_pending() {
-  if (pending_.empty()) return;
-  out_->write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
-  pending_.clear();
+  if (pending_length_ == 0) return;
+  out_->write(pending_.data(), static_cast<std::streamsize>(pending_length_));
+  pending_length_ = 0;
   if (!*out_) throw FileError(kWriteError, unit_, absolute_name_, "writing a record");
 }
 
@@ -213,9 +236,9 @@ void close_text_file(TextFile& file) {
   if (!file.open_) return;
   bool lost = false;
   if (file.out_) {
-    if (!file.pending_.empty()) {
-      file.out_->write(file.pending_.data(), static_cast<std::streamsize>(file.pending_.size()));
-      file.pending_.clear();
+    if (file.pending_length_ > 0) {
+      file.out_->write(file.pending_.data(), static_cast<std::streamsize>(file.pending_length_));
+      file.pending_length_ = 0;
     }
     file.out_->close();
     lost = file.out_->fail();

@@ -39,6 +39,15 @@ class TextFile {
   void write_record(std::string_view record);
   bool console_failed() const { return console_failed_; }
 
+  // For the record writer, which builds its records in place behind the
+  // pending ones (not on the console): the storage of the pending records
+  // and, in `length`, how much of it they fill. The checks and the
+  // replacement of the old contents are those of write_record. Records
+  // appended there, each followed by CR LF, are taken over by
+  // end_append(new length); storage beyond the length may be overwritten.
+  std::string& begin_append(std::size_t& length);
+  void end_append(std::size_t length);
+
   // Records read so far (the number of the last record read).
   int records_read() const { return records_read_; }
 
@@ -48,6 +57,9 @@ class TextFile {
  private:
   // Hands the pending records to the stream.
   void write_pending();
+  // The checks of a write and, at the first one, the replacement of the old
+  // contents.
+  void prepare_write();
 
   friend void open_text_file(TextFile&, std::string_view, int, FileUse);
   friend void close_text_file(TextFile&);
@@ -61,7 +73,10 @@ class TextFile {
   std::string absolute_name_;
   std::unique_ptr<std::ifstream> in_;
   std::unique_ptr<std::ofstream> out_;
-  std::string pending_;   // records written and not yet handed to the stream
+  // Records written and not yet handed to the stream: the first
+  // pending_length_ characters of pending_, whose storage is kept.
+  std::string pending_;
+  std::size_t pending_length_ = 0;
   bool written_ = false;  // the first write truncates the file
   int records_read_ = 0;
   std::ostream* console_out_ = nullptr;

@@ -5,13 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "text/fixed_text.hpp"
 #include "text/text_file.hpp"
@@ -144,6 +153,88 @@ TEST(FormattedRealField, ExactBinaryValueInEveryDigit) {
   });
 }
 
+// Every digit of F and E fields against the standard library's correctly
+// rounded conversion of the same double (ties to even on the exact binary
+// value), on values chosen where a shortcut through the nearest double of
+// |v| x 10^d would go wrong: on and next to exact ties, next to whole
+// numbers and to powers of ten, and spread over forty decades.
+std::string reference_fixed(double v, int d) {
+  char buffer[400];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::fixed, d).ptr;
+  std::string text = (v < 0 ? "-" : "") + std::string(buffer, end) + (d == 0 ? "." : "");
+  return std::string(40 - text.size(), ' ') + text;
+}
+
+std::string reference_exponent(double v, int d) {
+  char buffer[64];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::scientific, d - 1).ptr;
+  const std::string text(buffer, end);  // D.DDDe+XX
+  const std::size_t e = text.find('e');
+  std::string digits = text.substr(0, e);
+  digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+  const int exponent = v == 0.0 ? 0 : std::stoi(text.substr(e + 1)) + 1;
+  char tail[16];
+  std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  const std::string field = (v < 0 ? "-0." : "0.") + digits + tail;
+  return std::string(40 - field.size(), ' ') + field;
+}
+
+std::vector<double> awkward_values() {
+  std::mt19937_64 random(20261229);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::vector<double> values = {0.0, 0.5, 1.5, 2.5, 0.125, 0.375, 1e9, 999999999.5, 1e-6};
+  auto near = [&](double x) {
+    // x and the doubles a few steps either side of it
+    double below = x;
+    double above = x;
+    values.push_back(x);
+    for (int i = 0; i < 3; ++i) {
+      below = std::nextafter(below, -1e300);
+      above = std::nextafter(above, 1e300);
+      values.push_back(below);
+      values.push_back(above);
+    }
+  };
+  for (int i = 0; i < 1500; ++i) {
+    const int d = static_cast<int>(random() % 7);
+    const double k = std::floor(unit(random) * std::pow(10.0, 1 + static_cast<int>(random() % 8)));
+    near((k + 0.5) / std::pow(10.0, d));                       // decimal ties
+    near(k / std::pow(10.0, d));                               // whole numbers of the last digit
+    near((2 * k + 1) / std::ldexp(1.0, 1 + static_cast<int>(random() % 12)));  // exact binary ties
+    near(std::pow(10.0, static_cast<int>(random() % 30) - 15));  // powers of ten
+    values.push_back(std::pow(10.0, 40.0 * unit(random) - 20.0));  // anywhere
+  }
+  const std::size_t positive = values.size();
+  for (std::size_t i = 0; i < positive; ++i) values.push_back(-values[i]);
+  return values;
+}
+
+TEST(FormattedRealField, EveryDigitAgreesWithTheCorrectlyRoundedConversion) {
+  const std::vector<double> values = awkward_values();
+  int mismatches = 0;
+  for (const double v : values) {
+    for (int d = 0; d <= 6; ++d) {
+      const std::string layout = "(F40." + std::to_string(d) + ")";
+      const std::string expected = std::fabs(v) < 1e30 ? reference_fixed(v, d) : std::string(40, '*');
+      if (render(layout, {v}) != std::vector<std::string>{expected} && ++mismatches <= 10) {
+        ADD_FAILURE() << layout << " of " << std::hexfloat << v << " gives " << render(layout, {v})[0]
+                      << ", expected " << expected;
+      }
+    }
+    for (int d = 1; d <= 9; ++d) {
+      if (v != 0.0 && (std::fabs(v) < 1e-90 || std::fabs(v) > 1e90)) continue;
+      const std::string layout = "(E40." + std::to_string(d) + ")";
+      const std::string expected = reference_exponent(v, d);
+      if (render(layout, {v}) != std::vector<std::string>{expected} && ++mismatches <= 10) {
+        ADD_FAILURE() << layout << " of " << std::hexfloat << v << " gives " << render(layout, {v})[0]
+                      << ", expected " << expected;
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
 TEST(FormattedRealField, InfinityAndNaN) {
   expect_fields({
       {"(F9.1)", kInf, " Infinity", "long form, right-justified"},
@@ -209,6 +300,8 @@ TEST(FormattedLayout, WalksLiteralsPositionsRecordsAndGroups) {
        "the slash ends the record, the closing one writes an empty one"},
       {"(3I3)", {1, 2, 3}, {"  1  2  3"}, "rD is D repeated r times"},
       {"(2(I1,'-'),I1)", {1, 2, 3}, {"1-2-3"}, "a group gone through twice"},
+      {"('AB',3X,'CD',2X,2('-'))", {}, {"AB   CD  --"}, "literals and the columns between them"},
+      {"(I1,3X,/,I1)", {1, 2}, {"1", "2"}, "columns passed over before a slash are not filled"},
       {"(1x,i2, f5.1 ,a2)",
        {5, 2.5, "ok"},
        {"  5  2.5ok"},
@@ -245,6 +338,10 @@ TEST(FormattedLayout, ItemsRunningOutOrLeftOver) {
        {"A 1 2 3", " 4 5"},
        "reversion to the last outermost group with its repeat count; the literal is not repeated"},
       {"('A',I2,2(1X,I1))", {1, 2, 3, 4}, {"A 1 2 3", " 4"}, "reversion ending inside the group"},
+      {"(I1,3X,2(I1))",
+       {1, 2, 3, 4, 5},
+       {"1   23", "45"},
+       "the columns passed over before the reverted group belong to the first record only"},
       {"(I1,(1X,I1),'|')",
        {1, 2, 3, 4},
        {"1 2|", " 3|", " 4|"},
@@ -275,6 +372,23 @@ TEST(FormattedWrite, RecordsEndInCarriageReturnLineFeedOnTheConsole) {
   write_formatted(console, "(I3,/,/,'AB')", {5});
   write_formatted(console, "(A)", {"next call, new record"});
   EXPECT_EQ(out.str(), "  5\r\n\r\nAB\r\nnext call, new record\r\n");
+}
+
+TEST(FormattedWrite, FileTakesTheRecordsOfWholeCallsOnly) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("doran-formatted-" + std::to_string(::getpid()) + ".txt");
+  TextFile file;
+  open_text_file(file, path.string(), kReportUnit, FileUse::write);
+  write_formatted(file, "(I3,/,'AB')", {5});
+  // a programming fault in the second call leaves no part of its records
+  std::vector<OutputItem> wrong{1, 2.5};
+  EXPECT_THROW(write_formatted(file, "(I3,I3)", std::span<const OutputItem>(wrong)), std::logic_error);
+  write_formatted(file, "(2F6.2)", {1.0, -0.125});
+  close_text_file(file);
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "  5\r\nAB\r\n  1.00 -0.12\r\n");
+  std::filesystem::remove(path);
 }
 
 }  // namespace
