@@ -45,31 +45,41 @@ void read_run_control_file(Analysis& a) {
   close_text_file(names);
 }
 
+namespace {
+
+bool blank(std::string_view name) { return name.find_first_not_of(" \t") == std::string_view::npos; }
+
+// A file of the run by its role, its name resolved once for all its
+// comparisons.
+struct Named {
+  Named(const char* r, std::string_view n)
+      : role(r), name(n), resolved(blank(n) ? std::string() : resolved_file_name(n)) {}
+  const char* role;
+  std::string_view name;
+  std::string resolved;
+};
+
+}  // namespace
+
 void check_output_file_names(const Analysis& a) {
-  struct Named {
-    const char* role;
-    std::string_view name;
-  };
   const RunFiles& f = a.files;
   const Named report{"report file", f.report_file_name.trimmed()};
   const Named plot{"plot data file", f.plot_file_name.trimmed()};
   const Named names{"run-control file", "names.dat"};
   const Named input{"input data file", f.input_file_name.trimmed()};
   const Named cpt{"CPT file", f.cpt_file_name.trimmed()};
-  auto blank = [](std::string_view name) {
-    return name.find_first_not_of(" \t") == std::string_view::npos;
-  };
-  auto check = [&](const Named& written, int unit, std::initializer_list<Named> others) {
+  auto check = [&](const Named& written, int unit, std::initializer_list<const Named*> others) {
     if (blank(written.name)) return;  // the open reports a name that names no file
-    for (const Named& other : others) {
-      if (blank(other.name) || !same_file(written.name, other.name)) continue;
+    for (const Named* o : others) {
+      const Named& other = *o;
+      if (blank(other.name) || !same_resolved_file(written.resolved, other.resolved)) continue;
       throw FileError(kOpenFailure, unit, absolute_file_name(written.name),
                       std::string("the ") + written.role + " is the same file as the " +
                           other.role + " " + absolute_file_name(other.name));
     }
   };
-  check(report, kReportUnit, {plot, names, input, cpt});
-  check(plot, kPlotUnit, {names, input, cpt});
+  check(report, kReportUnit, {&plot, &names, &input, &cpt});
+  check(plot, kPlotUnit, {&names, &input, &cpt});
 }
 
 void ask_input_confirmation(Analysis& a, int& flag) {

@@ -220,8 +220,14 @@ std::string absolute_file_name(std::string_view name) {
 }
 
 bool same_file(std::string_view first, std::string_view second) {
-  const fs::path a = resolved_path(first);
-  const fs::path b = resolved_path(second);
+  return same_resolved_file(resolved_file_name(first), resolved_file_name(second));
+}
+
+std::string resolved_file_name(std::string_view name) { return resolved_path(name).string(); }
+
+bool same_resolved_file(const std::string& first, const std::string& second) {
+  const fs::path a(first);
+  const fs::path b(second);
   std::error_code ec;
   if (fs::exists(a, ec) && fs::exists(b, ec)) {
     const bool equivalent = fs::equivalent(a, b, ec);

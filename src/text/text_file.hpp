@@ -98,6 +98,11 @@ void close_text_file(TextFile& file);
 // the same device and inode where both exist, otherwise the same absolute,
 // normalised path (symbolic links of the directories that exist resolved).
 bool same_file(std::string_view first, std::string_view second);
+// The same with names resolved once (absolute, normalised, the symbolic
+// links of the directories that exist resolved), for a name compared with
+// several others.
+std::string resolved_file_name(std::string_view name);
+bool same_resolved_file(const std::string& first, const std::string& second);
 // The name made absolute and normalised, as the diagnostics show it.
 std::string absolute_file_name(std::string_view name);
 

@@ -71,7 +71,7 @@ bool ends_with_a_stop_reason(const std::string& report) {
   const std::size_t tail = report.size() > 600 ? report.size() - 600 : 0;
   const std::string_view end = std::string_view(report).substr(tail);
   for (std::string_view reason : {"INPUT ERROR - ", "COMPUTATION DOES NOT PROCEED BECAUSE THE ",
-                                  " IS LARGER THAN"}) {
+                                  " IS LARGER THAN", "NO LOAD-SETTLEMENT ANALYSIS: "}) {
     if (end.find(reason) != std::string_view::npos) return true;
   }
   return false;
