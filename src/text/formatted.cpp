@@ -639,6 +639,23 @@ void append_special_field(Out& out, double value, int w) {
   }
 }
 
+// The place of |v| x 10^s against d digits, and the integer it rounds to
+// within them, where the double product lies clear of 10^(d - 1), of 10^d
+// and of a tie; false otherwise.
+bool fast_digit_place(double v, int s, int d, int& place, std::uint64_t& n) {
+  if (d > 9 || s < -kMaxPow10 || s > kMaxPow10) return false;
+  const double y = scaled_double(v, s);
+  const double low = kPow10Double[d - 1 + kMaxPow10];
+  const double high = kPow10Double[d + kMaxPow10];
+  if (!(std::fabs(y - low) > kFastMargin && std::fabs(y - high) > kFastMargin)) return false;
+  if (y > high || y < low) {
+    place = y > high ? 1 : -1;
+    return true;
+  }
+  place = 0;
+  return fast_rounded(y, n);
+}
+
 // The d significant digits of |v| > 0 as an integer and its field exponent
 // (the power of ten of 0.d1d2...); false when the fast path does not apply.
 bool fast_exponent_significand(double v, int d, std::uint64_t& significand, int& exponent) {
@@ -656,44 +673,21 @@ bool fast_exponent_significand(double v, int d, std::uint64_t& significand, int&
   if (k >= -kMaxPow10 && k < kMaxPow10 && std::fabs(v) >= kPow10Double[k + 1 + kMaxPow10]) ++k;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int s = d - 1 - k;
-    if (d <= 9 && s >= -kMaxPow10 && s <= kMaxPow10) {
-      // the double product decides where it lies clear of the bounds of d
-      // digits and of a tie
-      const double y = scaled_double(v, s);
-      const double low = kPow10Double[d - 1 + kMaxPow10];
-      const double high = kPow10Double[d + kMaxPow10];
-      std::uint64_t n = 0;
-      if (std::fabs(y - low) > kFastMargin && std::fabs(y - high) > kFastMargin) {
-        if (y > high) {
-          ++k;
-          continue;
-        }
-        if (y < low) {
-          --k;
-          continue;
-        }
-        if (fast_rounded(y, n)) {
-          if (n == kPow10[d]) {
-            n = kPow10[d - 1];
-            ++k;
-          }
-          significand = n;
-          exponent = k + 1;
-          return true;
-        }
-      }
+    // where floor(|v| x 10^s) lies against d digits (-1 short of them, 1
+    // beyond, 0 within) and the integer it rounds to: from the double
+    // product where that decides, otherwise from the exact arithmetic
+    int place = 0;
+    std::uint64_t n = 0;
+    if (!fast_digit_place(v, s, d, place, n)) {
+      Scaled x;
+      if (!scale(v, s, x)) return false;
+      place = x.floor >= kPow10[d] ? 1 : (x.floor < kPow10[d - 1] ? -1 : 0);
+      n = rounded(x);
     }
-    Scaled x;
-    if (!scale(v, s, x)) return false;
-    if (x.floor >= kPow10[d]) {
-      ++k;
+    if (place != 0) {
+      k += place;
       continue;
     }
-    if (x.floor < kPow10[d - 1]) {
-      --k;
-      continue;
-    }
-    std::uint64_t n = rounded(x);
     if (n == kPow10[d]) {
       // 9.99...5 and up rounds to the next power of ten
       n = kPow10[d - 1];
