@@ -38,25 +38,19 @@ int SublayerLocator::find(double z) const {
 
 int SublayerLocator::find(double z, int& hint) const {
   if (!ascending_ || n_ < 1) return hint = find(z);
-  // The same first sublayer that passes the test, walked to from the hint
-  // when it lies close by, bisected for otherwise.
-  auto passes = [&](int s) { return z - bottom_(s) <= 1e-6f; };
+  // The same first sublayer that passes the test (n + 1 standing for none,
+  // as if it passed), walked to from the hint when it lies close by,
+  // bisected for otherwise.
+  auto passes = [&](int s) { return s > n_ || z - bottom_(s) <= 1e-6f; };
   constexpr int kWalk = 4;
   int s = hint < 1 ? 1 : (hint > n_ + 1 ? n_ + 1 : hint);
-  if (s <= n_ && passes(s)) {
-    for (int step = 0; step < kWalk; ++step) {
-      if (s == 1 || !passes(s - 1)) return hint = s;
-      --s;
+  const bool down = passes(s);
+  for (int step = 0; step < kWalk; ++step) {
+    if (down ? (s == 1 || !passes(s - 1)) : passes(s)) {
+      hint = s;
+      return s <= n_ ? s : 0;
     }
-  } else {
-    for (int step = 0; step < kWalk; ++step) {
-      if (s > n_) {
-        hint = n_ + 1;  // below the deepest sublayer
-        return 0;
-      }
-      if (passes(s)) return hint = s;
-      ++s;
-    }
+    s += down ? -1 : 1;
   }
   const int found = find(z);
   hint = found == 0 ? n_ + 1 : found;

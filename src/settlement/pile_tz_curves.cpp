@@ -59,6 +59,7 @@ void build_layer_tz_curves(Analysis& a) {
   // Three curves per pair of soil points, 0.5 in (0.01 m) inside its ends
   // and at its middle.
   const int n = std::clamp(s.soil_point_count, 0, kMaxSoilPoints);
+  const SublayerLocator locator(a.seg);
   for (int p = 1; p < n; ++p) {
     const double upper = s.soil_depth(p);
     const double lower = s.soil_depth(p + 1);
@@ -68,13 +69,13 @@ void build_layer_tz_curves(Analysis& a) {
     const double bottom = english ? lower * 12.0 - 0.5 : lower - 0.01f;
     const double ground[] = {top, (top + bottom) / 2.0, bottom};
     auto feet = [&](double x) { return english ? x / 12.0 : x; };
-    const double top_angle = soil_pair_friction_angle(a, p, feet(top));
-    const double bottom_angle = soil_pair_friction_angle(a, p, feet(bottom));
+    const double top_angle = soil_pair_friction_angle(a, locator, p, feet(top));
+    const double bottom_angle = soil_pair_friction_angle(a, locator, p, feet(bottom));
     // the middle: the mean of the ends, or the estimate at the middle where
     // the angle is left to the blow count
     const double angle[] = {top_angle,
                             soil_pair_angle_from_blow_count(a, p)
-                                ? soil_pair_friction_angle(a, p, feet(ground[1]))
+                                ? soil_pair_friction_angle(a, locator, p, feet(ground[1]))
                                 : (top_angle + bottom_angle) / 2.0,
                             bottom_angle};
     const int kind = soil_kind(s.soil_type(p), s.soil_type(p + 1));

@@ -205,8 +205,8 @@ bool soil_pair_angle_from_blow_count(const Analysis& a, int c) {
   return a.soil.soil_friction_angle(c) < kMissingAngle && a.soil.soil_friction_angle(c + 1) < kMissingAngle;
 }
 
-double soil_pair_friction_angle(const Analysis& a, int c, double x) {
-  if (soil_pair_angle_from_blow_count(a, c)) return sublayer_friction_angle(a, SublayerLocator(a.seg), x);
+double soil_pair_friction_angle(const Analysis& a, const SublayerLocator& locator, int c, double x) {
+  if (soil_pair_angle_from_blow_count(a, c)) return sublayer_friction_angle(a, locator, x);
   const SoilProfile& s = a.soil;
   const double upper = s.soil_friction_angle(c);
   const double lower = s.soil_friction_angle(c + 1);
@@ -224,8 +224,7 @@ double tz_friction_angle_at_depth(const Analysis& a, const SublayerLocator& loca
   const double x = table_depth(a, depth);
   for (int c = 1; c < n; ++c) {
     if (s.soil_depth(c + 1) - s.soil_depth(c) >= kLayerPairMinimum && s.soil_depth(c + 1) >= x) {
-      if (soil_pair_angle_from_blow_count(a, c)) return sublayer_friction_angle(a, locator, x);
-      return soil_pair_friction_angle(a, c, x);
+      return soil_pair_friction_angle(a, locator, c, x);
     }
   }
   // Below the last pair of points 0.11 apart: the angle of the deepest point,

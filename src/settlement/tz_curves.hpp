@@ -37,7 +37,7 @@ double tz_friction_angle_at_depth(const Analysis& a, const SublayerLocator& loca
 // The friction angle linear between soil points c and c + 1 at x (ft | m).
 // Where neither point gives an angle (both left to the blow count), the
 // angle that the sublayer holding x received from its blow count.
-double soil_pair_friction_angle(const Analysis& a, int c, double x);
+double soil_pair_friction_angle(const Analysis& a, const SublayerLocator& locator, int c, double x);
 // Whether neither soil point c nor c + 1 gives a friction angle.
 bool soil_pair_angle_from_blow_count(const Analysis& a, int c);
 

@@ -191,15 +191,13 @@ struct Step {
   std::string literal;
 };
 
-// A parsed layout with its reversion point: the last group at the outermost
-// level, or the start; and the steps of the same layout, with the step at
-// which its reversion point begins.
+// A parsed layout as its steps, with the step at which its reversion point
+// (the last group at the outermost level, or the start) begins, and whether
+// a data descriptor lies behind that point.
 struct Layout {
-  std::vector<Descriptor> list;
-  std::size_t revert = 0;
-  bool reverted_has_data = false;
   std::vector<Step> steps;
   std::size_t step_revert = 0;
+  bool reverted_has_data = false;
 };
 
 // Writes out the repeat counts of a parsed layout.
@@ -310,16 +308,17 @@ const Layout& parsed_layout(std::string_view layout) {
   }
   auto found = parsed.find(layout);
   if (found == parsed.end()) {
-    Layout l;
-    l.list = LayoutParser(layout).parse();
-    for (std::size_t i = 0; i < l.list.size(); ++i) {
-      if (l.list[i].kind == Descriptor::Kind::group) l.revert = i;
+    const std::vector<Descriptor> list = LayoutParser(layout).parse();
+    std::size_t revert = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (list[i].kind == Descriptor::Kind::group) revert = i;
     }
-    l.reverted_has_data = has_data(std::span<const Descriptor>(l.list).subspan(l.revert));
+    Layout l;
+    l.reverted_has_data = has_data(std::span<const Descriptor>(list).subspan(revert));
     StepBuilder steps(layout, l.steps);
-    steps.add(l.list, 0, l.revert);
+    steps.add(list, 0, revert);
     l.step_revert = steps.barrier();
-    steps.add(l.list, l.revert, l.list.size());
+    steps.add(list, revert, list.size());
     found = parsed.emplace(std::string(layout), std::move(l)).first;
   }
   slot.address = layout.data();

@@ -68,12 +68,30 @@ std::vector<double> probe_depths(const Sublayer& seg) {
 
 void expect_as_from_surface(const Analysis& a) {
   const SublayerLocator locator(a.seg);
-  for (double z : probe_depths(a.seg)) {
+  const std::vector<double> depths = probe_depths(a.seg);
+  for (double z : depths) {
     SCOPED_TRACE(testing::Message() << "z = " << z);
     const SurfaceSearch ref = search_from_surface(a.seg, a.tip_work.plug_friction_cum, z);
     EXPECT_EQ(locator.find(z), ref.s);
     // bit for bit, not merely close
     EXPECT_EQ(locator.value_at(a.tip_work.plug_friction_cum, z), ref.value);
+  }
+  // The searches from the previous answer find the same: sweeps down and up
+  // the probes, one step at a time and in strides that leave the hint far
+  // behind.
+  for (const std::size_t stride : {std::size_t{1}, std::size_t{37}}) {
+    for (const bool down : {true, false}) {
+      int hint = 1;
+      for (std::size_t start = 0; start < stride; ++start) {
+        for (std::size_t i = start; i < depths.size(); i += stride) {
+          const double z = depths[down ? i : depths.size() - 1 - i];
+          SCOPED_TRACE(testing::Message() << "z = " << z << " from hint " << hint);
+          const SurfaceSearch ref = search_from_surface(a.seg, a.tip_work.plug_friction_cum, z);
+          EXPECT_EQ(locator.find(z, hint), ref.s);
+          EXPECT_EQ(locator.value_at(a.tip_work.plug_friction_cum, z, hint), ref.value);
+        }
+      }
+    }
   }
 }
 
