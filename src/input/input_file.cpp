@@ -59,12 +59,31 @@ void check_record_5(const Analysis& a) {
         "'  MUST BE GREATER THAN 0')",
         p.outside_diameter);
   }
+  // A pipe's bore inside its wall: a negative wall has no steel area.
+  if (p.inside_diameter >= p.outside_diameter) {
+    throw InputRejected(
+        "(/,/,10X,'INPUT ERROR - INSIDE DIAMETER OF THE PILE =',E12.4,/,10X,"
+        "'  MUST BE LESS THAN THE OUTSIDE DIAMETER =',E12.4)",
+        p.inside_diameter, p.outside_diameter);
+  }
   const double embedded = p.pile_length - p.stickup_length;
   if (!(embedded > 0.0)) {
     throw InputRejected(
         "(/,/,10X,'INPUT ERROR - EMBEDDED LENGTH (PILE LENGTH LESS STICKUP) =',E12.4,/,10X,"
         "'  MUST BE GREATER THAN 0')",
         embedded);
+  }
+}
+
+// Record 6: an enhanced end section with a length has its own bore, inside
+// the pile's outside diameter like the pile's own.
+void check_record_6(const Analysis& a) {
+  const PileData& p = a.pile;
+  if (p.enhanced_end_length >= 1e-5f && p.enhanced_end_inside_diameter >= p.outside_diameter) {
+    throw InputRejected(
+        "(/,/,10X,'INPUT ERROR - INSIDE DIAMETER OF THE ENHANCED END SECTION =',E12.4,/,10X,"
+        "'  MUST BE LESS THAN THE OUTSIDE DIAMETER =',E12.4)",
+        p.enhanced_end_inside_diameter, p.outside_diameter);
   }
 }
 
@@ -238,6 +257,7 @@ void read_input_file(Analysis& a) {
 
   read_free_format(in, "record 6 (enhanced end section, batter angle)",
                    {p.enhanced_end_length, p.enhanced_end_inside_diameter, p.batter_angle});
+  check_record_6(a);
   if (p.enhanced_end_length < 1e-5f) {
     // No enhanced end: the whole pile, less a hair, with the pile's own bore.
     p.enhanced_end_inside_diameter = p.inside_diameter;

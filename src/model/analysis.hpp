@@ -406,6 +406,12 @@ struct RunLocals {
   // The stage running, for the diagnostic of a failed file operation.
   const char* stage_routine = "";
   const char* stage_description = "";
+  // Where the first value that was not finite went into the report or the
+  // plot data file: the table (none yet) and, in a capacity table, the pile
+  // penetration of its row.
+  const char* non_finite_table = nullptr;
+  bool non_finite_at_penetration = false;
+  double non_finite_penetration = 0.0;
 };
 
 // The files of an analysis and the console.
@@ -448,6 +454,15 @@ struct Analysis {
 
 // The analysis object that the entry keeps for the life of the process.
 Analysis& process_analysis();
+
+// Whether a value that was not finite has gone into the report or the plot
+// data file since they were opened.
+bool wrote_non_finite_output(const Analysis& a);
+// Called by a writer after the records of `table` (with the pile
+// penetration of a capacity table row): when a value that was not finite has
+// been written and no place is noted yet, this is the place.
+void note_non_finite_output(Analysis& a, const char* table);
+void note_non_finite_output(Analysis& a, const char* table, double penetration);
 
 }  // namespace doran
 

@@ -17,12 +17,16 @@ using NodeColumn = Table<double, kMaxNodes>;
 // What one method's table prints.
 struct TableMember {
   int method_index;
+  const char* name;          // the method as its title shows it
   const char* title;         // the title part of the header layout
   const NodeColumn* side;
   const NodeColumn* tip;
   const NodeColumn* total;
   const NodeColumn* plug;    // none for the general method
   const NodeColumn* unit_friction;
+  // The unit friction is a sublayer column (the general method's own unit
+  // friction), read at the node's own sublayer.
+  bool unit_friction_by_sublayer = false;
 };
 
 TableMember member_of(const Analysis& a, int flag) {
@@ -32,44 +36,49 @@ TableMember member_of(const Analysis& a, int flag) {
   const CapacityTables& c = a.tables;
   switch (flag) {
     case kFlagFhwa:
-      return {kIndexFhwa, "28X,22('*'),/,28X,'*  FED. HWY. METHOD  *',/,28X,22('*')",
+      return {kIndexFhwa, "FED. HWY. METHOD",
+              "28X,22('*'),/,28X,'*  FED. HWY. METHOD  *',/,28X,22('*')",
               &r.fhwa_side_resistance, &t.fhwa_tip_capacity, &c.fhwa_total_capacity,
               &t.fhwa_plug_length, &r.fhwa_node_unit_friction};
     case kFlagUsace:
-      return {kIndexUsace, "28X,22('*'),/,28X,'* ARMY CORPS METHOD  *',/,28X,22('*')",
+      return {kIndexUsace, "ARMY CORPS METHOD",
+              "28X,22('*'),/,28X,'* ARMY CORPS METHOD  *',/,28X,22('*')",
               &w.node_side_resistance, &t.usace_tip_capacity, &c.usace_total_capacity,
               &t.usace_plug_length, &w.node_unit_friction};
     case kFlagLambda:
-      return {kIndexLambda, "28X,22('*'),/,28X,'*  LAMBDA 2 METHOD   *',/,28X,22('*')",
+      return {kIndexLambda, "LAMBDA 2 METHOD",
+              "28X,22('*'),/,28X,'*  LAMBDA 2 METHOD   *',/,28X,22('*')",
               &r.lambda_side_resistance, &t.tip_capacity, &c.lambda_total_capacity,
               &t.plug_length, &r.lambda_unit_friction};
     case kFlagUser:
-      return {kIndexUser, "29X,18('*'),/,29X,'* GENERAL METHOD *',/,29X,18('*')",
+      return {kIndexUser, "GENERAL METHOD",
+              "29X,18('*'),/,29X,'* GENERAL METHOD *',/,29X,18('*')",
               &c.current_side_resistance, &c.current_tip_resistance, &c.user_total_capacity,
-              nullptr, &a.seg.seg_user_unit_friction};
+              nullptr, &a.seg.seg_user_unit_friction, true};
     case kFlagNgi:
-      return {kIndexNgi,
+      return {kIndexNgi, "NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD",
               "10X,52('*'),/,10X,'*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *',/,"
               "10X,52('*')",
               &w.node_side_resistance, &t.tip_capacity, &c.table_total_capacity, &t.plug_length,
               &w.node_limited_unit_friction};
     case kFlagIcp:
-      return {kIndexIcp,
+      return {kIndexIcp, "IMPERIAL COLLEGE (MTD) METHOD",
               "20X,35('*'),/,20X,'*  IMPERIAL COLLEGE (MTD) METHOD  *',/,20X,35('*')",
               &w.node_side_resistance, &t.tip_capacity, &c.table_total_capacity, &t.plug_length,
               &w.node_limited_unit_friction};
     case kFlagFugro:
-      return {kIndexFugro,
+      return {kIndexFugro, "FUGRO 2004 (FUGRO) METHOD",
               "20X,35('*'),/,20X,'*    FUGRO 2004 (FUGRO) METHOD    *',/,20X,35('*')",
               &w.node_side_resistance, &t.tip_capacity, &c.table_total_capacity, &t.plug_length,
               &w.node_limited_unit_friction};
     case kFlagUwa:
-      return {kIndexUwa,
+      return {kIndexUwa, "UNIV. OF WESTERN AUSTRALIA (UWA) METHOD",
               "13X,45('*'),/,13X,'*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *',/,13X,45('*')",
               &w.node_side_resistance, &t.tip_capacity, &c.table_total_capacity, &t.plug_length,
               &w.node_limited_unit_friction};
     default:  // API RP 2A
-      return {kIndexApi, "28X,22('*'),/,28X,'*  API RP-2A (2010)  *',/,28X,22('*')",
+      return {kIndexApi, "API RP-2A (2010)",
+              "28X,22('*'),/,28X,'*  API RP-2A (2010)  *',/,28X,22('*')",
               &w.node_side_resistance, &t.tip_capacity, &c.table_total_capacity, &t.plug_length,
               &w.node_limited_unit_friction};
   }
@@ -186,8 +195,13 @@ void write_capacity_table(Analysis& a, int method_flag) {
     } else {
       write_formatted(report, "(11X,F7.2,6X,F8.1,6X,F8.1,4X,F9.1)", {length, side, tip, total});
     }
+    // A node below the deepest sublayer takes the deepest one's friction.
+    const double unit_friction = member.unit_friction_by_sublayer
+                                     ? (*member.unit_friction)(own_sublayer(a.seg, row))
+                                     : (*member.unit_friction)(row);
     write_formatted(a.io.plot, "(2X,F7.2,2X,F8.1,2X,F8.1,2X,F9.1,2X,F9.3)",
-                    {length, side, tip, total, (*member.unit_friction)(row)});
+                    {length, side, tip, total, unit_friction});
+    note_non_finite_output(a, member.name, length);
   };
   // Every k-th node from the first, and the last node when the interval
   // does not reach it.

@@ -88,19 +88,22 @@ constexpr SoilTableHeader kSoilTableHeaders[] = {
      true, true, true},
 };
 
-// The header by the FHWA and USACE flags and the number of methods selected
-// (flags equal to 1, as everywhere else in the echo).
+// The header by the FHWA and USACE flags (each selected when exactly 1) and
+// the sum S of all nine method flags: the header of FHWA and USACE alone
+// while S is at most their count (below it only with a negative flag among
+// the others), the header with the other methods' bearing capacity column
+// above it.
 const SoilTableHeader& soil_table_header(const AnalysisOptions& o) {
   const bool fhwa = o.method_flags(kFlagFhwa) == 1;
   const bool usace = o.method_flags(kFlagUsace) == 1;
-  int selected = 0;
-  for (int m = 1; m <= kMethodCount; ++m) {
-    if (o.method_flags(m) == 1) ++selected;
-  }
+  long long sum = 0;  // nine 32-bit flags: no overflow in 64 bits
+  for (int m = 1; m <= kMethodCount; ++m) sum += o.method_flags(m);
+  const int chart_methods = (fhwa ? 1 : 0) + (usace ? 1 : 0);
+  const bool others = sum > chart_methods;
   if (!fhwa && !usace) return kSoilTableHeaders[0];
-  if (fhwa && usace) return kSoilTableHeaders[selected == 2 ? 3 : 6];
-  if (fhwa) return kSoilTableHeaders[selected == 1 ? 1 : 4];
-  return kSoilTableHeaders[selected == 1 ? 2 : 5];
+  if (fhwa && usace) return kSoilTableHeaders[others ? 6 : 3];
+  if (fhwa) return kSoilTableHeaders[others ? 4 : 1];
+  return kSoilTableHeaders[others ? 5 : 2];
 }
 
 // One row of the soil table. A row is marked when K is 0 or, under a header

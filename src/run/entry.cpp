@@ -54,6 +54,27 @@ void close_all_files_quietly(Analysis& a) {
   }
 }
 
+// The report's last line when a value that was not finite went into the
+// report or the plot data file: it names the first table (and row) that
+// carried one; the run then did not give usable numbers.
+void report_non_finite_output(Analysis& a, int& status) {
+  if (!wrote_non_finite_output(a)) return;
+  note_non_finite_output(a, "REPORT");
+  enter_stage(a, "run_analysis", "writing the note on values that are not finite");
+  const RunLocals& r = a.run;
+  if (r.non_finite_at_penetration) {
+    write_formatted(a.io.report,
+                    "(/,10X,'ERROR - A VALUE THAT IS NOT FINITE WAS WRITTEN, FIRST IN THE ',A,"
+                    "' TABLE AT PILE PENETRATION',F8.2,1X,A3)",
+                    {r.non_finite_table, r.non_finite_penetration, a.labels.length_label});
+  } else {
+    write_formatted(a.io.report,
+                    "(/,10X,'ERROR - A VALUE THAT IS NOT FINITE WAS WRITTEN, FIRST IN THE ',A)",
+                    {r.non_finite_table});
+  }
+  status = 1;
+}
+
 }  // namespace
 
 bool check_soil_extent(Analysis& a) {
@@ -100,6 +121,7 @@ void echo_input(Analysis& a) {
 void run_analysis(Analysis& a, int& status) {
   a.soil.water_table_depth = 99999.0;
   a.options.tension_friction_factor = 1.0;
+  a.run.non_finite_table = nullptr;
 
   enter_stage(a, "read_run_control_file", "reading names.dat");
   read_run_control_file(a);
@@ -125,8 +147,9 @@ void run_analysis(Analysis& a, int& status) {
     // Input the run cannot use: the message to the console and the report,
     // and no computation.
     enter_stage(a, "run_analysis", "writing the input error");
-    write_formatted(a.io.console, rejected.layout(), {rejected.value()});
-    write_formatted(a.io.report, rejected.layout(), {rejected.value()});
+    write_formatted(a.io.console, rejected.layout(), rejected.values());
+    write_formatted(a.io.report, rejected.layout(), rejected.values());
+    report_non_finite_output(a, status);
     close_all_files(a);
     status = 1;
     return;
@@ -134,6 +157,7 @@ void run_analysis(Analysis& a, int& status) {
 
   enter_stage(a, "check_soil_extent", "checking the soil extent");
   if (!check_soil_extent(a)) {
+    report_non_finite_output(a, status);
     close_run_files(a);
     status = 1;
     return;
@@ -141,9 +165,11 @@ void run_analysis(Analysis& a, int& status) {
 
   enter_stage(a, "echo_input", "writing the input echo");
   echo_input(a);
+  note_non_finite_output(a, "INPUT ECHO");
 
   enter_stage(a, "prepare_soil_points", "preparing the soil points");
   if (!prepare_soil_points(a)) {
+    report_non_finite_output(a, status);
     close_run_files(a);
     status = 1;
     return;
@@ -151,6 +177,7 @@ void run_analysis(Analysis& a, int& status) {
 
   enter_stage(a, "run_capacity_passes", "computing the capacity passes");
   if (!run_capacity_passes(a)) status = 1;  // no load-settlement analysis: the report says why
+  report_non_finite_output(a, status);
 
   enter_stage(a, "run_analysis", "closing the report and plot data files");
   close_run_files(a);

@@ -102,6 +102,7 @@ bool run_load_settlement_analysis(Analysis& a) {
     write_formatted(report, "(E17.4,3E16.4)", row);
     write_formatted(a.io.plot, "(E17.4,3E16.4)", row);
   }
+  note_non_finite_output(a, "LOAD VERSUS SETTLEMENT CURVE");
   write_unsettled_notes(a);
   return true;
 }

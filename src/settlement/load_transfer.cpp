@@ -349,11 +349,14 @@ void compute_load_settlement(Analysis& a) {
   set_unit_labels(a, a.options.unit_system);
   a.labels.tz_stress_label.assign(english(a) ? "PSI" : "KPA");
   build_layer_tz_curves(a);
+  note_non_finite_output(a, "T-Z CURVES OF THE SOIL LAYERS");
   build_node_tz_curves(a);
   build_axial_stiffness_table(a);
   build_tip_curve(a);
+  note_non_finite_output(a, "TIP LOAD-MOVEMENT CURVE");
   set_assumed_tip_movements(a);
   solve_load_transfer(a);
+  note_non_finite_output(a, "LOAD DISTRIBUTION ALONG THE PILE (PLOT DATA FILE)");
   r.settlement_point_count = r.tip_movement_count;
 }
 

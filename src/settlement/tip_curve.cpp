@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "model/analysis.hpp"
+#include "model/integer_part.hpp"
 #include "text/formatted.hpp"
 
 namespace doran {
@@ -50,9 +51,9 @@ int tip_soil_type(const Analysis& a) {
   // vertical depth of the tip below the ground surface
   const double tip = a.pile.pile_length * std::cos(a.pile.batter_angle);
   for (int i = 1; i <= n; ++i) {
-    if (s.soil_depth(i) >= tip) return static_cast<int>(s.soil_type(i));
+    if (s.soil_depth(i) >= tip) return integer_part(s.soil_type(i));
   }
-  return static_cast<int>(s.soil_type(n));
+  return integer_part(s.soil_type(n));
 }
 
 void build_tip_curve(Analysis& a) {

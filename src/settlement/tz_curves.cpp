@@ -21,6 +21,7 @@
 
 #include "capacity/sublayer_locator.hpp"
 #include "model/analysis.hpp"
+#include "model/integer_part.hpp"
 
 namespace doran {
 
@@ -180,11 +181,11 @@ int soil_type_at_depth(const Analysis& a, double depth) {
   const int n = soil_points(a);
   if (n < 1) return 0;
   const double x = table_depth(a, depth);
-  if (x <= 0.0) return static_cast<int>(s.soil_type(1));
-  if (x >= s.soil_depth(n)) return static_cast<int>(s.soil_type(n));
+  if (x <= 0.0) return integer_part(s.soil_type(1));
+  if (x >= s.soil_depth(n)) return integer_part(s.soil_type(n));
   for (int i = 1; i <= n / 2; ++i) {
     // the first layer reaching down to x; a boundary belongs to the upper one
-    if (s.soil_depth(2 * i) >= x) return static_cast<int>(s.soil_type(2 * i));
+    if (s.soil_depth(2 * i) >= x) return integer_part(s.soil_type(2 * i));
   }
   return 0;
 }

@@ -17,6 +17,7 @@ void write_verification_tz_curves(Analysis& a) {
                   "16X,'* (t-z) CURVES FOR VERIFICATION                 *',/,"
                   "16X,'*************************************************',/,/)");
   build_verification_tz_curves(a, 1);
+  note_non_finite_output(a, "VERIFICATION T-Z CURVES");
 }
 
 void build_verification_tz_curves(Analysis& a, int print_switch) {

@@ -1050,6 +1050,11 @@ std::vector<std::string> render_formatted(std::string_view layout,
 
 void write_formatted(TextFile& file, std::string_view layout, std::span<const OutputItem> items) {
   const Layout& parsed = parsed_layout(layout);
+  long non_finite = 0;
+  for (const OutputItem& item : items) {
+    if (item.kind == OutputItem::Kind::real && !std::isfinite(item.real)) ++non_finite;
+  }
+  if (non_finite > 0) file.count_non_finite_values(non_finite);
   if (file.is_console()) {
     // the console takes its records one by one; one list for every call,
     // whose records keep their storage

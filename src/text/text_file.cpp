@@ -166,6 +166,7 @@ void open_text_file(TextFile& file, std::string_view name, int unit, FileUse use
   file.use_ = use;
   file.written_ = false;
   file.records_read_ = 0;
+  file.non_finite_values_ = 0;
 
   std::string_view given = trim_name(name);
   file.name_ = std::string(given);

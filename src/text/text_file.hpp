@@ -51,6 +51,11 @@ class TextFile {
   // Records read so far (the number of the last record read).
   int records_read() const { return records_read_; }
 
+  // Reals written since the file was opened whose value was not finite (NaN
+  // or an infinity); the record writer counts them.
+  long non_finite_values() const { return non_finite_values_; }
+  void count_non_finite_values(long count) { non_finite_values_ += count; }
+
   // Console binding: records written go to `out`, answers come from `in`.
   void bind_console(std::ostream* out, std::istream* in);
 
@@ -79,6 +84,7 @@ class TextFile {
   std::size_t pending_length_ = 0;
   bool written_ = false;  // the first write truncates the file
   int records_read_ = 0;
+  long non_finite_values_ = 0;
   std::ostream* console_out_ = nullptr;
   std::istream* console_in_ = nullptr;
   bool console_failed_ = false;  // a console write failed: nothing more goes to it

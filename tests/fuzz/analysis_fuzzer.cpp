@@ -5,7 +5,8 @@
 // without that line all of it is the input data file and the CPT file holds
 // "0 0" (no profile). Every input must end the run in one of its ways, and
 // what the run leaves must agree with how it ended:
-//   status 0: the report holds the input echo;
+//   status 0: the report holds the input echo and the plot data file no
+//   value that is not finite;
 //   status 1: the report ends with the reason the computation did not proceed;
 //   a failed file operation or an unreadable value: one of the error numbers
 //   of the file error table.
@@ -71,7 +72,8 @@ bool ends_with_a_stop_reason(const std::string& report) {
   const std::size_t tail = report.size() > 600 ? report.size() - 600 : 0;
   const std::string_view end = std::string_view(report).substr(tail);
   for (std::string_view reason : {"INPUT ERROR - ", "COMPUTATION DOES NOT PROCEED BECAUSE THE ",
-                                  " IS LARGER THAN", "NO LOAD-SETTLEMENT ANALYSIS: "}) {
+                                  " IS LARGER THAN", "NO LOAD-SETTLEMENT ANALYSIS: ",
+                                  "ERROR - A VALUE THAT IS NOT FINITE WAS WRITTEN"}) {
     if (end.find(reason) != std::string_view::npos) return true;
   }
   return false;
@@ -160,6 +162,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (status == 0) {
     if (report.find("* INPUT INFORMATION *") == std::string::npos) {
       fail("status 0 without the input echo", report);
+    }
+    const std::string plot = read_file("pile.plt");
+    if (plot.find("NaN") != std::string::npos || plot.find("Infinity") != std::string::npos) {
+      fail("status 0 with a value that is not finite in the plot data file", plot);
     }
   } else if (status == 1) {
     if (!ends_with_a_stop_reason(report)) fail("status 1 without its reason", report);

@@ -402,9 +402,8 @@ TEST(InputFile, AreaTableAndTipMovementsTheLoadSettlementCanUse) {
       EXPECT_EQ(c.message, nullptr) << "accepted";
     } catch (const InputRejected& rejected) {
       ASSERT_NE(c.message, nullptr) << "rejected";
-      const OutputItem value[] = {rejected.value()};
       std::string text;
-      for (const std::string& record : render_formatted(rejected.layout(), value)) {
+      for (const std::string& record : render_formatted(rejected.layout(), rejected.values())) {
         if (!record.empty()) text += (text.empty() ? "" : "\n") + record;
       }
       EXPECT_EQ(text, c.message);

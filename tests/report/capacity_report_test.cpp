@@ -366,6 +366,76 @@ TEST(CapacityReport, EnglishGeneralMethodTableInTensionWithBatter) {
     20.00     100.5       2.5      103.0      0.800)"));
 }
 
+// The general method's unit friction column belongs to the node's own
+// sublayer, and to the deepest sublayer for a node below it. A closed 2 in
+// pipe 20 ft long in soil down to 20.4 ft (the tip plus two diameters is
+// 20.33 ft): 20 sublayers for 21 nodes. User unit friction 500 psf, no
+// bearing; P = 3.14159 x 2 / 12 = 0.52360 ft: side 10 x 0.5 x 0.5236 = 2.6
+// kips at 10 ft, 5.2 at 20 ft. The last node, below sublayer 20, prints the
+// 0.500 of sublayer 20, in a fresh process and after an analysis that left
+// 2.000 in sublayer 21.
+TEST(CapacityReport, GeneralMethodUnitFrictionOfTheLastNodeBelowTheSublayers) {
+  TempDir dir;
+  InputDeck deck = english_sand_deck();
+  deck.record5 = "0 0 2 1 29000000 20 0";
+  deck.record7 = "0 1 1 0 5 0 0";
+  deck.record8 = "0 0 0 0 1 0 0 0 0";
+  deck.record9 = "20.4 0";
+  deck.soil = {{"0 1 0.8 120 30 0", "0 0 0 0 0 0 0 500 0 1 1 0 0 0"},
+               {"30 1 0.8 120 30 0", "0 0 0 0 0 0 0 500 0 1 1 0 0 0"}};
+  InputDeck deeper = deck;  // 30 sublayers of 2000 psf
+  deeper.record9 = "30 0";
+  deeper.soil = {{"0 1 0.8 120 30 0", "0 0 0 0 0 0 0 2000 0 1 1 0 0 0"},
+                 {"30 1 0.8 120 30 0", "0 0 0 0 0 0 0 2000 0 1 1 0 0 0"}};
+  const std::string expected = crlf(R"(
+            1           3           1           5
+     0.00       0.0       0.0        0.0      0.500
+    10.00       2.6       0.0        2.6      0.500
+    20.00       5.2       0.0        5.2      0.500)");
+
+  write_run_files(dir, deck);
+  const ProcessResult fresh = run_host(dir);
+  ASSERT_EQ(fresh.status, 0) << fresh.err;
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), expected);
+
+  const ProcessResult child = run_in_child(dir, [&] {
+    write_run_files(dir, deeper);
+    if (VUDIDU(DORAN_HANDSHAKE_FIRST, DORAN_HANDSHAKE_SECOND) != 0) return 1;
+    write_run_files(dir, deck);
+    return VUDIDU(DORAN_HANDSHAKE_FIRST, DORAN_HANDSHAKE_SECOND) != 0 ? 1 : 0;
+  });
+  ASSERT_EQ(child.status, 0) << child.err;
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), expected) << "after the deeper analysis";
+}
+
+// A battered pile: 20 ft along the pile at 30 degrees, soil down to 18 ft,
+// so 18 sublayers of 0.86603 ft reach 15.59 ft and nodes 20 and 21 (16.45
+// and 17.32 ft deep) lie below them. User unit friction 100 psf per ft of
+// depth: sublayer k carries 0.1 x (k - 0.5) x 0.86603 ksf at its middle,
+// 0.043 in sublayer 1, 0.909 in sublayer 11 and 1.516 in sublayer 18, the
+// column at node 21. Node i takes sublayer i - 1 down to node 19, then 18:
+// side 0.086603 x 50 x 0.5236 = 2.3 kips at node 11, 0.086603 x (162 + 35)
+// x 0.5236 = 8.9 at node 21.
+TEST(CapacityReport, GeneralMethodUnitFrictionBelowTheSublayersOfABatteredPile) {
+  TempDir dir;
+  InputDeck deck = english_sand_deck();
+  deck.record5 = "0 0 2 1 29000000 20 0";
+  deck.record6 = "0 0 30";
+  deck.record7 = "0 1 1 0 5 0 0";
+  deck.record8 = "0 0 0 0 1 0 0 0 0";
+  deck.record9 = "18 0";
+  deck.soil = {{"0 1 0.8 120 30 0", "0 0 0 0 0 0 0 0 0 1 1 0 0 0"},
+               {"20 1 0.8 120 30 0", "0 0 0 0 0 0 0 2000 0 1 1 0 0 0"}};
+  write_run_files(dir, deck);
+  const ProcessResult run = run_host(dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(capacity_plot(dir.read("pile.plt")), crlf(R"(
+            1           3           1           5
+     0.00       0.0       0.0        0.0      0.043
+    10.00       2.3       0.0        2.3      0.909
+    20.00       8.9       0.0        8.9      1.516)"));
+}
+
 // ------------------------------------------------------------------ FHWA
 
 // English sand over clay: 20 ft of sand (120 pcf, phi 32) over clay (110

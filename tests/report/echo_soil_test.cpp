@@ -441,14 +441,44 @@ TEST(EchoSoil, HeaderAndRowsByMethodsSelected) {
             FT.                        LB/FT^3
              0.00   SAND      0.80*      120.00        30.00     20.00**     23.00**
              5.00   SAND      1.00       120.00        30.00     25.00       23.00**)"},
-      // a flag other than 1 selects nothing, here as in the method list
-      {"FHWA and a user-units flag of 2", {1, 0, 0, 0, 2, 0, 0, 0, 0}, R"(
+      // The header counts the sum of the nine flags; only the FHWA and
+      // USACE flags must be exactly 1 for their chart columns.
+      {"FHWA and an API flag of 2", {1, 0, 0, 2, 0, 0, 0, 0, 0}, R"(
+                            LATERAL    EFFECTIVE    FRICTION   BEARING        Nq
+                    SOIL    EARTH      UNIT         ANGLE      CAPACITY     FACTOR
+           DEPTH    TYPE    PRESSURE   WEIGHT       DEGREES    FACTOR        FHWA
+            FT.                        LB/FT^3
+             0.00   SAND      0.80*      120.00        30.00     20.00**     30.00**
+             5.00   SAND      1.00       120.00        30.00     25.00       30.00**)"},
+      {"FHWA, USACE and a CPT flag of 2", {1, 1, 0, 0, 0, 0, 2, 0, 0}, R"(
+                            LATERAL    EFFECTIVE    FRICTION   BEARING        Nq          Nq
+                    SOIL    EARTH      UNIT         ANGLE      CAPACITY     FACTOR      FACTOR
+           DEPTH    TYPE    PRESSURE   WEIGHT       DEGREES    FACTOR        FHWA        ARMY C.
+            FT.                        LB/FT^3
+             0.00   SAND      0.80*      120.00        30.00     20.00**     30.00**     23.00**
+             5.00   SAND      1.00       120.00        30.00     25.00       30.00**     23.00**)"},
+      {"FHWA, USACE flag 2 and API", {1, 2, 0, 1, 0, 0, 0, 0, 0}, R"(
+                            LATERAL    EFFECTIVE    FRICTION   BEARING        Nq
+                    SOIL    EARTH      UNIT         ANGLE      CAPACITY     FACTOR
+           DEPTH    TYPE    PRESSURE   WEIGHT       DEGREES    FACTOR        FHWA
+            FT.                        LB/FT^3
+             0.00   SAND      0.80*      120.00        30.00     20.00**     30.00**
+             5.00   SAND      1.00       120.00        30.00     25.00       30.00**)"},
+      // S = 0 is below the one chart method: FHWA's header alone
+      {"FHWA and a flag of -1", {1, 0, 0, 0, 0, -1, 0, 0, 0}, R"(
                             LATERAL    EFFECTIVE    FRICTION      Nq
                     SOIL    EARTH      UNIT         ANGLE       FACTOR
            DEPTH    TYPE    PRESSURE   WEIGHT       DEGREES      FHWA
             FT.                        LB/FT^3
              0.00   SAND      0.80*      120.00        30.00     30.00**
              5.00   SAND      1.00       120.00        30.00     30.00**)"},
+      {"FHWA, USACE and a flag of -1", {1, 1, 0, 0, 0, 0, 0, 0, -1}, R"(
+                            LATERAL    EFFECTIVE    FRICTION      Nq          Nq
+                    SOIL    EARTH      UNIT         ANGLE       FACTOR      FACTOR
+           DEPTH    TYPE    PRESSURE   WEIGHT       DEGREES      FHWA       ARMY C.
+            FT.                        LB/FT^3
+             0.00   SAND      0.80*      120.00        30.00     30.00**     23.00**
+             5.00   SAND      1.00       120.00        30.00     30.00**     23.00**)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

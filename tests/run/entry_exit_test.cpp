@@ -4,6 +4,7 @@
 // a message and status 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -567,6 +568,32 @@ TEST(RejectedInput, StopsWithStatusOneAndTheMessageOnConsoleAndReport) {
           INPUT ERROR - OUTSIDE DIAMETER OF THE PILE = -0.2400E+02
             MUST BE GREATER THAN 0
 )"},
+      // An inside diameter at or above the outside diameter leaves no wall.
+      {"inside diameter above the outside diameter",
+       [](InputDeck& d) { d.record5 = "0 0 24 30 29000000 60 5"; }, "0 0\n", R"(
+
+
+          INPUT ERROR - INSIDE DIAMETER OF THE PILE =  0.3000E+02
+            MUST BE LESS THAN THE OUTSIDE DIAMETER =  0.2400E+02
+)"},
+      {"SI inside diameter equal to the outside diameter",
+       [](InputDeck& d) {
+         d.record4 = "2 1 2 0";
+         d.record5 = "0 0 610 610 200000000 20 0";
+       },
+       "0 0\n", R"(
+
+
+          INPUT ERROR - INSIDE DIAMETER OF THE PILE =  0.6100E+03
+            MUST BE LESS THAN THE OUTSIDE DIAMETER =  0.6100E+03
+)"},
+      {"enhanced end inside diameter above the outside diameter",
+       [](InputDeck& d) { d.record6 = "5 25 0"; }, "0 0\n", R"(
+
+
+          INPUT ERROR - INSIDE DIAMETER OF THE ENHANCED END SECTION =  0.2500E+02
+            MUST BE LESS THAN THE OUTSIDE DIAMETER =  0.2400E+02
+)"},
       {"stickup equal to the pile length", [](InputDeck& d) { d.record5 = "0 0 24 23 29000000 60 60"; },
        "0 0\n", R"(
 
@@ -675,6 +702,76 @@ TEST(RejectedInput, StopsWithStatusOneAndTheMessageOnConsoleAndReport) {
   }
 }
 
+// ------------------------------------------------------ values not finite
+
+// Physically impossible input that passes every check may carry NaN or an
+// infinity into the tables. They stay as written, the report ends with a
+// line naming the first table and pile penetration that carried one, and
+// the run returns 1; a normal run writes no such line.
+TEST(NonFiniteOutput, TablesStayAndTheReportEndsWithTheFirstPlace) {
+  struct Case {
+    const char* name;
+    std::function<void(InputDeck&)> change;
+    const char* cpt;
+    int status;
+    const char* table_row;  // a row of the report as written, or none
+    const char* last_line;  // the report's last record, or none
+  };
+  const Case cases[] = {
+      // SI open pipe 610 x 580 mm in clay with a yield stress ratio of -2:
+      // ICP/MTD takes (-2)^0.42, NaN from the first node on; the first NaN
+      // is the plot row's unit friction at 0 m, the skin friction at 4 m.
+      {"negative yield stress ratio in ICP/MTD",
+       [](InputDeck& d) {
+         d.record4 = "2 4 2 0";
+         d.record5 = "0 0 610 580 200000000 12 0";
+         d.record7 = "0 1 1 0 4 1 0";
+         d.record8 = "0 0 0 1 0 0 1 0 0";
+         d.record9 = "20 0";
+         d.soil = {{"0 2 0 8 0 0", "0 0 80 40 -2 30 1000 0 0 1 1 0 0 0"},
+                   {"20 2 0 8 0 0", "0 0 80 40 -2 30 3000 0 0 1 1 0 0 0"}};
+       },
+       "0 3\n0 1000\n10 2000\n20 3000\n", 1,
+       "              4.00           NaN         210.4          NaN         NaN",
+       "          ERROR - A VALUE THAT IS NOT FINITE WAS WRITTEN, FIRST IN THE IMPERIAL COLLEGE"
+       " (MTD) METHOD TABLE AT PILE PENETRATION    0.00 M. "},
+      // A user unit friction of 1e300 psf with a resistance factor of 1e300:
+      // 1e297 ksf x 1e300 overflows, the skin friction is infinite from the
+      // second node on, first printed at 10 ft.
+      {"user unit friction and factor near 1e300",
+       [](InputDeck& d) {
+         d.record4 = "1 10 2 0";
+         d.record8 = "0 0 0 1 1 0 0 0 0";
+         d.soil = {{"0 1 0.8 120 30 0", "0 0 0 12 0 0 0 1e300 0 1e300 1 0 0 0"},
+                   {"80 1 0.8 120 34 0", "0 0 0 30 0 0 0 1e300 0 1e300 1 0 0 0"}};
+       },
+       "0 0\n", 1, "             10.00      Infinity           0.0     Infinity",
+       "          ERROR - A VALUE THAT IS NOT FINITE WAS WRITTEN, FIRST IN THE GENERAL METHOD"
+       " TABLE AT PILE PENETRATION   10.00 FT."},
+      {"a normal run", [](InputDeck&) {}, "0 0\n", 0, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    InputDeck deck;
+    c.change(deck);
+    write_run_files(dir, deck, c.cpt);
+    const ProcessResult host = run_host(dir);
+    EXPECT_EQ(host.status, c.status) << host.err;
+    const std::vector<std::string> records = records_of(dir.read("pile.out"));
+    ASSERT_GE(records.size(), 2u);
+    if (c.last_line == nullptr) {
+      EXPECT_FALSE(contains(dir.read("pile.out"), "NOT FINITE"));
+      EXPECT_FALSE(contains(dir.read("pile.plt"), "NaN"));
+      EXPECT_FALSE(contains(dir.read("pile.plt"), "Infinity"));
+      continue;
+    }
+    EXPECT_EQ(records.back(), c.last_line);
+    EXPECT_EQ(records[records.size() - 2], "") << "a blank record ahead of it";
+    EXPECT_NE(std::find(records.begin(), records.end(), c.table_row), records.end());
+  }
+}
+
 // Input just inside the checks runs to its end. Half a foot embedded gives
 // capacity tables of one row (DZ 1 ft): the capacities are computed and
 // printed, and only the load-settlement analysis, which needs two rows, is
@@ -696,6 +793,14 @@ TEST(AcceptedInput, SectionsLengthsAndTapersJustInsideTheChecksRun) {
        0},
       {"noncircular pile with its diameter given as 0",
        [](InputDeck& d) { d.record5 = "62.8 0 0 0 29000000 60 5"; }, 0},
+      // the perimeter sets the inside diameter to 0, whatever the record gave
+      {"noncircular pile with an inside diameter above its outside diameter",
+       [](InputDeck& d) { d.record5 = "62.8 0 0 30 29000000 60 5"; }, 0},
+      // without a length the enhanced end takes the pile's own bore
+      {"enhanced end inside diameter without a length",
+       [](InputDeck& d) { d.record6 = "0 30 0"; }, 0},
+      {"enhanced end inside diameter just inside the pile",
+       [](InputDeck& d) { d.record6 = "5 23.99 0"; }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,32 @@ TEST_F(PileTzCurves, NodeCurvesEvenlySpacedFromTheGroundToTheTip) {
       }
       EXPECT_EQ(a.curves.tz_curve_index(k), k);
       EXPECT_NEAR(a.curves.tz_load_transfer(10, k), f, 1e-6) << "sand and silt: the sand curve";
+    }
+  }
+}
+
+// A soil type of 3e9, beyond a 32-bit integer, is one more type that is not
+// sand, clay or silt: the node curves of type 4 (the sand shape), kind at the
+// upper end of the integer range.
+TEST_F(PileTzCurves, NodeCurvesOfASoilTypeBeyondTheIntegerRange) {
+  auto curves_of = [&](double type) {
+    start(1, kFlagApi);
+    Analysis& a = *a_;
+    a.pile.pile_length = 30.0;
+    set_points(a, {{0.0, type, 30.0}, {40.0, type, 30.0}});
+    set_nodes(a, 31, 1.0, [](double p) { return 0.0144 * (1.0 + p); });
+    a.nodes.tz_node_count = 4;
+    build_node_tz_curves(a);
+    return std::make_unique<LoadTransferCurves>(a.curves);
+  };
+  const auto type4 = curves_of(4.0);
+  const auto huge = curves_of(3e9);
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(huge->tz_soil_kind(k), 2147483647);
+    for (int j = 1; j <= 10; ++j) {
+      EXPECT_EQ(huge->tz_load_transfer(j, k), type4->tz_load_transfer(j, k));
+      EXPECT_EQ(huge->tz_movement(j, k), type4->tz_movement(j, k));
     }
   }
 }

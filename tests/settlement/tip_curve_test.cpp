@@ -173,6 +173,8 @@ TEST_F(TipCurve, UsaceTipLawBySoilAtTheTipAndFrictionAngle) {
       {{{0.0, 1.0}, {20.0, 1.0}, {20.0, 2.0}, {25.0, 2.0}}, 30.0, 0.0, 0.0, 9, 1.0,
        "tip at 30 ft below the last point (clay at 25 ft): clay"},
       {{}, 30.0, 0.0, 0.0, 9, 1.0, "no soil points: the clay law"},
+      {{{0.0, 3e9}, {60.0, 3e9}}, 30.0, 0.0, 0.0, 4, 0.5 * std::sqrt(0.01 / 0.24),
+       "a type beyond a 32-bit integer: neither sand nor silt, the clay law"},
       // 30 ft along a 30 degree pile is 25.98 ft deep: the sand that ends at
       // 27 ft, not the clay below it
       {{{0.0, 1.0}, {27.0, 1.0}, {27.0, 2.0}, {60.0, 2.0}}, 30.0, 0.0, kBatter30, 10, std::pow(2.0 / 1.2, 0.5),

@@ -111,6 +111,22 @@ TEST(TzLayerLookup, PeakMovementResidualRatioAndSoilType) {
   set_points(*odd, {{0.0, 1.0, 0.0, 0.1}, {10.0, 1.0, 0.0, 0.1}, {20.0, 2.0, 0.0, 0.3}});
   EXPECT_EQ(tz_peak_movement_at_depth(*odd, 15.0), 0.0);
   EXPECT_EQ(soil_type_at_depth(*odd, 15.0), 0);
+
+  // A soil type beyond a 32-bit integer reads as the nearest end of its
+  // range, NaN as no type: codes that are none of 1, 2 and 3.
+  struct Odd {
+    double type;
+    int expected;
+  };
+  const Odd codes[] = {{3e9, 2147483647}, {-3e9, -2147483647 - 1}, {std::nan(""), 0}};
+  for (const Odd& c : codes) {
+    SCOPED_TRACE(c.type);
+    auto huge = analysis(1);
+    set_points(*huge, {{0.0, c.type}, {20.0, c.type}});
+    EXPECT_EQ(soil_type_at_depth(*huge, -6.0), c.expected) << "above the ground";
+    EXPECT_EQ(soil_type_at_depth(*huge, 60.0), c.expected) << "inside the layer";
+    EXPECT_EQ(soil_type_at_depth(*huge, 300.0), c.expected) << "below the deepest point";
+  }
 }
 
 TEST(TzFrictionAngle, FirstPairAtLeastElevenHundredthsApartAndBelowTheLast) {

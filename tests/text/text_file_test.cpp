@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <streambuf>
@@ -179,6 +180,28 @@ TEST_F(TextFileTest, NamesLoseTrailingBlanksAndResolveAgainstTheWorkingDirectory
   EXPECT_EQ(file.absolute_name(), path("names.dat"));
   EXPECT_EQ(file.unit(), kNamesUnit);
   EXPECT_EQ(file.read_record("line 1"), "line");
+}
+
+// The record writer counts the reals it writes that are not finite, the
+// file keeps the count until it is opened again; integers, texts and finite
+// reals, however large, are not counted.
+TEST_F(TextFileTest, RealsThatAreNotFiniteAreCountedUntilTheFileIsOpenedAgain) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  TextFile file;
+  open_text_file(file, path("count.out"), 11, FileUse::write);
+  write_formatted(file, "(F8.1,E12.4,I5,A4)", {1e300, -1e-300, 7, "TEXT"});
+  EXPECT_EQ(file.non_finite_values(), 0);
+  write_formatted(file, "(F8.1,F8.1,E12.4)", {nan, 2.0, -inf});
+  EXPECT_EQ(file.non_finite_values(), 2);
+  write_formatted(file, "(F9.3)", {inf});
+  EXPECT_EQ(file.non_finite_values(), 3);
+  close_text_file(file);
+  EXPECT_EQ(bytes(path("count.out")),
+            "******** -0.1000-299    7TEXT\r\n     NaN     2.0   -Infinity\r\n Infinity\r\n");
+  open_text_file(file, path("count.out"), 11, FileUse::write);
+  EXPECT_EQ(file.non_finite_values(), 0);
+  close_text_file(file);
 }
 
 TEST_F(TextFileTest, FailedOpensRaiseTheirNumbers) {
