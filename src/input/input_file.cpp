@@ -77,9 +77,9 @@ void check_record_5(const Analysis& a) {
 
 // Record 6: an enhanced end section with a length has its own bore, inside
 // the pile's outside diameter like the pile's own.
-void check_record_6(const Analysis& a) {
+void check_enhanced_end_bore(const Analysis& a) {
   const PileData& p = a.pile;
-  if (p.enhanced_end_length >= 1e-5f && p.enhanced_end_inside_diameter >= p.outside_diameter) {
+  if (p.enhanced_end_inside_diameter >= p.outside_diameter) {
     throw InputRejected(
         "(/,/,10X,'INPUT ERROR - INSIDE DIAMETER OF THE ENHANCED END SECTION =',E12.4,/,10X,"
         "'  MUST BE LESS THAN THE OUTSIDE DIAMETER =',E12.4)",
@@ -257,11 +257,12 @@ void read_input_file(Analysis& a) {
 
   read_free_format(in, "record 6 (enhanced end section, batter angle)",
                    {p.enhanced_end_length, p.enhanced_end_inside_diameter, p.batter_angle});
-  check_record_6(a);
   if (p.enhanced_end_length < 1e-5f) {
     // No enhanced end: the whole pile, less a hair, with the pile's own bore.
     p.enhanced_end_inside_diameter = p.inside_diameter;
     p.enhanced_end_length = p.pile_length - static_cast<double>(1e-7f);
+  } else {
+    check_enhanced_end_bore(a);
   }
 
   read_free_format(in, "record 7 (zero friction length, increment, pile type, methods)",

@@ -15,16 +15,9 @@ bool wrote_non_finite_output(const Analysis& a) {
   return a.io.report.non_finite_values() > 0 || a.io.plot.non_finite_values() > 0;
 }
 
-void note_non_finite_output(Analysis& a, const char* table) {
+void note_non_finite_output(Analysis& a, const char* table, std::optional<double> penetration) {
   if (a.run.non_finite_table != nullptr || !wrote_non_finite_output(a)) return;
   a.run.non_finite_table = table;
-  a.run.non_finite_at_penetration = false;
-}
-
-void note_non_finite_output(Analysis& a, const char* table, double penetration) {
-  if (a.run.non_finite_table != nullptr || !wrote_non_finite_output(a)) return;
-  a.run.non_finite_table = table;
-  a.run.non_finite_at_penetration = true;
   a.run.non_finite_penetration = penetration;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "model/table.hpp"
 #include "text/fixed_text.hpp"
@@ -410,8 +411,7 @@ struct RunLocals {
   // plot data file: the table (none yet) and, in a capacity table, the pile
   // penetration of its row.
   const char* non_finite_table = nullptr;
-  bool non_finite_at_penetration = false;
-  double non_finite_penetration = 0.0;
+  std::optional<double> non_finite_penetration;
 };
 
 // The files of an analysis and the console.
@@ -461,8 +461,8 @@ bool wrote_non_finite_output(const Analysis& a);
 // Called by a writer after the records of `table` (with the pile
 // penetration of a capacity table row): when a value that was not finite has
 // been written and no place is noted yet, this is the place.
-void note_non_finite_output(Analysis& a, const char* table);
-void note_non_finite_output(Analysis& a, const char* table, double penetration);
+void note_non_finite_output(Analysis& a, const char* table,
+                            std::optional<double> penetration = std::nullopt);
 
 }  // namespace doran
 

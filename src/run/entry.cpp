@@ -62,11 +62,11 @@ void report_non_finite_output(Analysis& a, int& status) {
   note_non_finite_output(a, "REPORT");
   enter_stage(a, "run_analysis", "writing the note on values that are not finite");
   const RunLocals& r = a.run;
-  if (r.non_finite_at_penetration) {
+  if (r.non_finite_penetration) {
     write_formatted(a.io.report,
                     "(/,10X,'ERROR - A VALUE THAT IS NOT FINITE WAS WRITTEN, FIRST IN THE ',A,"
                     "' TABLE AT PILE PENETRATION',F8.2,1X,A3)",
-                    {r.non_finite_table, r.non_finite_penetration, a.labels.length_label});
+                    {r.non_finite_table, *r.non_finite_penetration, a.labels.length_label});
   } else {
     write_formatted(a.io.report,
                     "(/,10X,'ERROR - A VALUE THAT IS NOT FINITE WAS WRITTEN, FIRST IN THE ',A)",

@@ -721,6 +721,8 @@ TEST(NonFiniteOutput, TablesStayAndTheReportEndsWithTheFirstPlace) {
       // SI open pipe 610 x 580 mm in clay with a yield stress ratio of -2:
       // ICP/MTD takes (-2)^0.42, NaN from the first node on; the first NaN
       // is the plot row's unit friction at 0 m, the skin friction at 4 m.
+      // The tip stays finite: 9 su x 0.7853975 x 0.61^2 = 9 x 80 x 0.29225
+      // = 210.4 kN (the plugged section), as in the API SI clay table.
       {"negative yield stress ratio in ICP/MTD",
        [](InputDeck& d) {
          d.record4 = "2 4 2 0";
@@ -737,7 +739,8 @@ TEST(NonFiniteOutput, TablesStayAndTheReportEndsWithTheFirstPlace) {
        " (MTD) METHOD TABLE AT PILE PENETRATION    0.00 M. "},
       // A user unit friction of 1e300 psf with a resistance factor of 1e300:
       // 1e297 ksf x 1e300 overflows, the skin friction is infinite from the
-      // second node on, first printed at 10 ft.
+      // second node on, first printed at 10 ft; the user bearing of 0 gives
+      // a tip of 0.0.
       {"user unit friction and factor near 1e300",
        [](InputDeck& d) {
          d.record4 = "1 10 2 0";
