@@ -7,7 +7,8 @@
 // self weight of the pile.
 // Deviations: the divisor of the window average stays 3 diameters where the
 // window reaches above the ground surface; below the deepest sublayer the
-// tip force and the limit continue at that sublayer's bottom values.
+// tip force and the limit continue at that sublayer's bottom values; the
+// inside friction mobilised in the soil plug is kept at zero or above.
 #include "capacity/tip.hpp"
 
 #include "capacity/sublayer_locator.hpp"
@@ -185,12 +186,19 @@ void end_bearing_vs_penetration(Analysis& a) {
       const double annulus = w.node_annulus_force(j);
       const double increment = w.plug_friction_increment(j);
       const double mobilised_above = j > 1 ? w.plug_friction_mobilised(j - 1) : 0.0;
-      const double coring = mobilised_above + increment + annulus;
+      // The friction mobilised in the plug is never below zero: weaker soil
+      // entering the enhanced end length from below gives a negative
+      // increment, which after a plugged stretch (where the plug mobilised
+      // less than the friction over the end length) would pull the sum
+      // below zero. A sum that is not finite stays as it is.
+      const double sum = mobilised_above + increment;
+      const double mobilised = std::isfinite(sum) && sum < 0.0 ? 0.0 : sum;
+      const double coring = mobilised + annulus;
       if (coring - plugged <= 1e-6f || plug == 2) {
         // coring: the whole inside friction increment is mobilised
         tip = coring;
         if (j >= 2) {
-          w.plug_friction_mobilised(j) = mobilised_above + increment;
+          w.plug_friction_mobilised(j) = mobilised;
           r.plug_length(j) = r.plug_length(j - 1) + a.nodes.node_spacing;
         }
         state = di < 1e-4f && lee > 1e-4f ? 1 : 2;

@@ -197,6 +197,51 @@ TEST(TipVersusPenetration, OpenPipeCoresThenPlugs) {
   EXPECT_DOUBLE_EQ(a->tip.fhwa_plug_length(8), a->tip.plug_length(8));
 }
 
+// Weaker soil entering the enhanced end length from below: the increments
+// turn to -40 kips at nodes 6 to 8 after the plug formed at node 5. The
+// mobilised friction runs 68.54, 28.54, then 0 (not -11.46 and -51.46), so
+// nodes 7 and 8 core on the annulus force alone and node 9 builds on 0.
+TEST(TipVersusPenetration, FrictionMobilisedInThePlugIsNeverBelowZero) {
+  auto a = open_pipe_sequence(0, kIndexUsace);
+  const double increments[11] = {0, 20, 20, 20, 20, -40, -40, -40, 20, 20, 20};
+  for (int j = 1; j <= 11; ++j) a->tip_work.plug_friction_increment(j) = increments[j - 1];
+  end_bearing_vs_penetration(*a);
+  const double plugged5 = 60.0 + kNode5;        // 68.54, as in the sequence above
+  const double length5 = 3.0 + kNode5 / 20.0;   // 3.427 ft
+  const NodeExpectation expected[11] = {
+      {10.0, 2, 0.0, 0.0},
+      {30.0, 2, 20.0, 1.0},
+      {50.0, 2, 40.0, 2.0},
+      {70.0, 2, 60.0, 3.0},
+      {kQ, 1, plugged5, length5},
+      {plugged5 - 40.0 + 10.0, 2, plugged5 - 40.0, length5 + 1.0},  // 28.54 + annulus 10
+      {10.0, 2, 0.0, length5 + 2.0},  // 28.54 - 40 < 0: the annulus force alone
+      {5.0, 2, 0.0, length5 + 3.0},   // 0 - 40 < 0; the annulus is 5 kips from node 8
+      {25.0, 2, 20.0, length5 + 4.0},
+      {45.0, 2, 40.0, length5 + 5.0},
+      {65.0, 2, 60.0, length5 + 6.0},
+  };
+  expect_sequence(*a, kIndexUsace, expected);
+  EXPECT_DOUBLE_EQ(a->tip.usace_tip_capacity(8), 5.0);
+}
+
+// A sum that is not finite is not taken to 0: the tip keeps it, so the note
+// on values that are not finite sees it.
+TEST(TipVersusPenetration, MobilisedFrictionThatIsNotFiniteStaysAsItIs) {
+  for (const double bad : {-HUGE_VAL, std::nan("")}) {
+    auto a = open_pipe_sequence(2, kIndexUsace);
+    a->tip_work.plug_friction_increment(3) = bad;
+    end_bearing_vs_penetration(*a);
+    if (std::isnan(bad)) {
+      EXPECT_TRUE(std::isnan(a->tip.tip_capacity(3)));
+      EXPECT_TRUE(std::isnan(a->tip_work.plug_friction_mobilised(4)));
+    } else {
+      EXPECT_EQ(a->tip.tip_capacity(3), -HUGE_VAL);
+      EXPECT_EQ(a->tip_work.plug_friction_mobilised(4), -HUGE_VAL);
+    }
+  }
+}
+
 TEST(TipVersusPenetration, PluggedOptionTakesThePluggedTipButGrowsThePlug) {
   auto a = open_pipe_sequence(1, kIndexUsace);
   end_bearing_vs_penetration(*a);

@@ -3,6 +3,7 @@
 // rules; the profiles handed to the load transfer; runs in one process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -573,6 +574,99 @@ TEST(CapacityReport, FhwaHandsItsProfilesToTheLoadTransfer) {
   EXPECT_NEAR(std::stod(v["side"]), 285.957247, 1e-4);
   EXPECT_NEAR(std::stod(v["tip"]), 39.76075, 1e-4);
   EXPECT_NEAR(std::stod(v["friction"]), 2.395833, 1e-6);
+}
+
+// SI open pipe 475 x 455 mm with a 2 m enhanced end of bore 410 mm, in silt
+// whose strength falls from 190 to 11 kPa over 10 m, over clay to 46 m; USACE
+// alone, and for the load transfers. The plug forms near the surface and
+// cores from 2.5 m on while softer silt enters the end length from below:
+// the inside friction over the end length shrinks by 8.5 kN a node, which
+// the mobilised friction (48.6 kN at 2 m) cannot give for long. Taken at 0
+// from 5 m on, the coring tip is the annulus force alone there:
+//   5.00 m: 8 kN/m3 x 5 m x Nq 23 x 0.7853975 x (0.475^2 - 0.410^2) m2
+//           = 920 kPa x 0.045180 m2 = 41.6 kN,
+//   7.50 m and 10.50 m: 39.5 and 36.7 kN, the annulus force there;
+//   38.50 m: 51.6 kN, the annulus force and the little friction mobilised
+//   again in the clay.
+// Skin friction and plug length are those the run printed before the
+// mobilised friction was kept at zero or above (then -1.0*, -30.6*, -15.7*).
+InputDeck coring_tip_deck() {
+  InputDeck deck;
+  deck.record4 = "2 1 4 0";
+  deck.record5 = "0.0 0.0 475.0 455.0 200000000.0 40.0 0.0";
+  deck.record6 = "2.0 410.0 0.0";
+  deck.record7 = "0.0 0.5 1 0.0 2 0 0";
+  deck.record8 = "0 1 0 0 0 0 0 0 0";
+  deck.record9 = "46.0 0.0";
+  deck.soil = {{"0.0 3 0.8 8.0 30.0 0.0", "0.0 0.0 190.0 140.0 0.0 20.0 0.0 0.0 0.0 1.0 1.0 1.28 0.0 0.0"},
+               {"10.0 3 0.8 8.0 30.0 0.0", "0.0 0.0 11.0 8.0 0.0 20.0 0.0 0.0 0.0 1.0 1.0 0.0 0.0 0.0"},
+               {"10.0 2 0.8 8.0 0.0 0.0", "0.0 0.0 90.0 45.0 0.0 20.0 0.0 0.0 0.0 1.0 1.0 0.0 0.0 0.0"},
+               {"46.0 2 0.8 8.0 0.0 0.0", "0.0 0.0 135.0 35.0 0.0 20.0 0.0 0.0 0.0 1.0 1.0 0.0 0.0 0.0"}};
+  deck.record12 = "0 1.0";
+  deck.record13 = "1 0 0";
+  deck.record15 = "0 0.0";
+  return deck;
+}
+
+TEST(CapacityReport, CoringTipIsNeverBelowTheAnnulusForce) {
+  TempDir dir;
+  const ProcessResult child = run_in_child(dir, [&] {
+    write_run_files(dir, coring_tip_deck(), "1 0\n");
+    ConsoleAnalysis run;
+    Analysis& a = *run.a;
+    int status = 0;
+    run_analysis(a, status);
+    std::printf("status=%d\n", status);
+    double lowest_load = a.settlement.tip_load(1);
+    for (int i = 1; i <= a.settlement.tip_movement_count; ++i) {
+      lowest_load = std::min(lowest_load, a.settlement.tip_load(i));
+    }
+    std::printf("lowest_load=%.9g\n", lowest_load);
+    return 0;
+  });
+  ASSERT_EQ(child.status, 0) << child.err;
+  auto v = parse_values(child.out);
+  EXPECT_EQ(v["status"], "0");
+  EXPECT_GE(std::stod(v["lowest_load"]), 0.0) << "a negative tip load in the load versus settlement curve";
+
+  const std::vector<std::string> records = records_of(dir.read("pile.out"));
+  for (const char* row : {"              5.00         606.1          41.6*       647.7        3.60",
+                          "              7.50         811.4          39.5*       850.9        6.10",
+                          "             10.50         999.0          36.7*      1035.8        9.10",
+                          "             38.50        3251.4          51.6*      3303.0       37.10"}) {
+    EXPECT_TRUE(std::find(records.begin(), records.end(), row) != records.end()) << row;
+  }
+  // every tip of the table, 0 to 40 m by 0.5 m, is 0 or more
+  const auto title = std::find_if(records.begin(), records.end(), [](const std::string& r) {
+    return r.find("* ARMY CORPS METHOD  *") != std::string::npos;
+  });
+  ASSERT_NE(title, records.end());
+  int rows = 0;
+  for (auto r = title + 6; r != records.end() && !r->empty(); ++r, ++rows) {
+    double penetration = 0.0, side = 0.0, tip = 0.0;
+    ASSERT_EQ(std::sscanf(r->c_str(), "%lf %lf %lf", &penetration, &side, &tip), 3) << *r;
+    EXPECT_GE(tip, 0.0) << *r;
+  }
+  EXPECT_EQ(rows, 81);
+}
+
+// Without the enhanced end the inside friction over the end length is the
+// whole inside friction above the tip, which only grows with depth: the
+// deck keeps the rows it printed before (the plugged tip governs).
+TEST(CapacityReport, CoringTipWithoutAnEnhancedEndKeepsItsValues) {
+  TempDir dir;
+  InputDeck deck = coring_tip_deck();
+  deck.record6 = "0 0 0";
+  write_run_files(dir, deck, "1 0\n");
+  const ProcessResult host = run_host(dir);
+  ASSERT_EQ(host.status, 0) << host.err;
+  const std::vector<std::string> records = records_of(dir.read("pile.out"));
+  for (const char* row : {"              5.00         606.1         163.0        769.1        2.02",
+                          "              7.50         811.4         154.9        966.3        2.19",
+                          "             10.50         999.0         146.3       1145.3        2.19",
+                          "             38.50        3251.4         200.4       3451.8        3.12"}) {
+    EXPECT_TRUE(std::find(records.begin(), records.end(), row) != records.end()) << row;
+  }
 }
 
 // The report without its clock line.

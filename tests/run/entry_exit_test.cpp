@@ -708,6 +708,39 @@ TEST(RejectedInput, StopsWithStatusOneAndTheMessageOnConsoleAndReport) {
 // infinity into the tables. They stay as written, the report ends with a
 // line naming the first table and pile penetration that carried one, and
 // the run returns 1; a normal run writes no such line.
+
+// SI open pipe 610 x 580 mm in clay with a yield stress ratio of -2:
+// ICP/MTD takes (-2)^0.42, NaN from the first node on; the first NaN is the
+// plot row's unit friction at 0 m, the skin friction at 4 m. The tip stays
+// finite: 9 su x 0.7853975 x 0.61^2 = 9 x 80 x 0.29225 = 210.4 kN (the
+// plugged section), as in the API SI clay table.
+void icp_with_negative_yield_stress_ratio(InputDeck& d) {
+  d.record4 = "2 4 2 0";
+  d.record5 = "0 0 610 580 200000000 12 0";
+  d.record7 = "0 1 1 0 4 1 0";
+  d.record8 = "0 0 0 1 0 0 1 0 0";
+  d.record9 = "20 0";
+  d.soil = {{"0 2 0 8 0 0", "0 0 80 40 -2 30 1000 0 0 1 1 0 0 0"},
+            {"20 2 0 8 0 0", "0 0 80 40 -2 30 3000 0 0 1 1 0 0 0"}};
+}
+constexpr const char* kIcpCpt = "0 3\n0 1000\n10 2000\n20 3000\n";
+constexpr const char* kIcpNotFinite =
+    "          ERROR - A VALUE THAT IS NOT FINITE WAS WRITTEN, FIRST IN THE IMPERIAL COLLEGE"
+    " (MTD) METHOD TABLE AT PILE PENETRATION    0.00 M. ";
+
+// A user unit friction of 1e300 psf with a resistance factor of 1e300:
+// 1e297 ksf x 1e300 overflows, the skin friction is infinite from the second
+// node on, first printed at 10 ft; the user bearing of 0 gives a tip of 0.0.
+void user_friction_that_overflows(InputDeck& d) {
+  d.record4 = "1 10 2 0";
+  d.record8 = "0 0 0 1 1 0 0 0 0";
+  d.soil = {{"0 1 0.8 120 30 0", "0 0 0 12 0 0 0 1e300 0 1e300 1 0 0 0"},
+            {"80 1 0.8 120 34 0", "0 0 0 30 0 0 0 1e300 0 1e300 1 0 0 0"}};
+}
+constexpr const char* kUserNotFinite =
+    "          ERROR - A VALUE THAT IS NOT FINITE WAS WRITTEN, FIRST IN THE GENERAL METHOD"
+    " TABLE AT PILE PENETRATION   10.00 FT.";
+
 TEST(NonFiniteOutput, TablesStayAndTheReportEndsWithTheFirstPlace) {
   struct Case {
     const char* name;
@@ -718,39 +751,10 @@ TEST(NonFiniteOutput, TablesStayAndTheReportEndsWithTheFirstPlace) {
     const char* last_line;  // the report's last record, or none
   };
   const Case cases[] = {
-      // SI open pipe 610 x 580 mm in clay with a yield stress ratio of -2:
-      // ICP/MTD takes (-2)^0.42, NaN from the first node on; the first NaN
-      // is the plot row's unit friction at 0 m, the skin friction at 4 m.
-      // The tip stays finite: 9 su x 0.7853975 x 0.61^2 = 9 x 80 x 0.29225
-      // = 210.4 kN (the plugged section), as in the API SI clay table.
-      {"negative yield stress ratio in ICP/MTD",
-       [](InputDeck& d) {
-         d.record4 = "2 4 2 0";
-         d.record5 = "0 0 610 580 200000000 12 0";
-         d.record7 = "0 1 1 0 4 1 0";
-         d.record8 = "0 0 0 1 0 0 1 0 0";
-         d.record9 = "20 0";
-         d.soil = {{"0 2 0 8 0 0", "0 0 80 40 -2 30 1000 0 0 1 1 0 0 0"},
-                   {"20 2 0 8 0 0", "0 0 80 40 -2 30 3000 0 0 1 1 0 0 0"}};
-       },
-       "0 3\n0 1000\n10 2000\n20 3000\n", 1,
-       "              4.00           NaN         210.4          NaN         NaN",
-       "          ERROR - A VALUE THAT IS NOT FINITE WAS WRITTEN, FIRST IN THE IMPERIAL COLLEGE"
-       " (MTD) METHOD TABLE AT PILE PENETRATION    0.00 M. "},
-      // A user unit friction of 1e300 psf with a resistance factor of 1e300:
-      // 1e297 ksf x 1e300 overflows, the skin friction is infinite from the
-      // second node on, first printed at 10 ft; the user bearing of 0 gives
-      // a tip of 0.0.
-      {"user unit friction and factor near 1e300",
-       [](InputDeck& d) {
-         d.record4 = "1 10 2 0";
-         d.record8 = "0 0 0 1 1 0 0 0 0";
-         d.soil = {{"0 1 0.8 120 30 0", "0 0 0 12 0 0 0 1e300 0 1e300 1 0 0 0"},
-                   {"80 1 0.8 120 34 0", "0 0 0 30 0 0 0 1e300 0 1e300 1 0 0 0"}};
-       },
-       "0 0\n", 1, "             10.00      Infinity           0.0     Infinity",
-       "          ERROR - A VALUE THAT IS NOT FINITE WAS WRITTEN, FIRST IN THE GENERAL METHOD"
-       " TABLE AT PILE PENETRATION   10.00 FT."},
+      {"negative yield stress ratio in ICP/MTD", icp_with_negative_yield_stress_ratio, kIcpCpt, 1,
+       "              4.00           NaN         210.4          NaN         NaN", kIcpNotFinite},
+      {"user unit friction and factor near 1e300", user_friction_that_overflows, "0 0\n", 1,
+       "             10.00      Infinity           0.0     Infinity", kUserNotFinite},
       {"a normal run", [](InputDeck&) {}, "0 0\n", 0, nullptr, nullptr},
   };
   for (const Case& c : cases) {
@@ -773,6 +777,28 @@ TEST(NonFiniteOutput, TablesStayAndTheReportEndsWithTheFirstPlace) {
     EXPECT_EQ(records[records.size() - 2], "") << "a blank record ahead of it";
     EXPECT_NE(std::find(records.begin(), records.end(), c.table_row), records.end());
   }
+}
+
+// The place of the first value that is not finite belongs to its analysis:
+// two analyses in one process, the first in the ICP/MTD table and the
+// second in the general method table, each name their own table.
+TEST(NonFiniteOutput, EachAnalysisInOneProcessNamesItsOwnTable) {
+  TempDir dir;
+  InputDeck icp;
+  icp_with_negative_yield_stress_ratio(icp);
+  InputDeck user;
+  user_friction_that_overflows(user);
+  const ProcessResult child = run_in_child(dir, [&] {
+    write_run_files(dir, icp, kIcpCpt);
+    if (VUDIDU(DORAN_HANDSHAKE_FIRST, DORAN_HANDSHAKE_SECOND) != 1) return 2;
+    dir.write("first.out", dir.read("pile.out"));
+    write_run_files(dir, user);
+    if (VUDIDU(DORAN_HANDSHAKE_FIRST, DORAN_HANDSHAKE_SECOND) != 1) return 3;
+    return 0;
+  });
+  ASSERT_EQ(child.status, 0) << child.err;
+  EXPECT_EQ(records_of(dir.read("first.out")).back(), kIcpNotFinite);
+  EXPECT_EQ(records_of(dir.read("pile.out")).back(), kUserNotFinite);
 }
 
 // Input just inside the checks runs to its end. Half a foot embedded gives
