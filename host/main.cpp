@@ -18,9 +18,17 @@ void print_usage(std::FILE* out) {
       "directory). names.dat names the input data file, the report file, the\n"
       "plot data file and the CPT file, relative to DIR.\n"
       "\n"
-      "Exit status: 0 the analysis ran to its end; 1 the computation did not\n"
-      "proceed (the report says why); otherwise the error number of a failed\n"
-      "file operation, after a diagnostic on standard error.\n",
+      "Exit status:\n"
+      "  0      the analysis ran to its end\n"
+      "  1      one of these, and the report says which:\n"
+      "         the computation did not proceed (input the run cannot use, soil\n"
+      "           too short for the pile, more than 500 sublayers or nodes);\n"
+      "         the pile could not be analysed for load settlement (after its\n"
+      "           capacity tables);\n"
+      "         a value written to the report or plot data file was not finite\n"
+      "  2      a usage error, or DIR cannot be entered\n"
+      "  other  the error number of a failed file operation, after a diagnostic\n"
+      "         on standard error\n",
       out);
 }
 

@@ -5,11 +5,19 @@
  *
  *     int32_t status = VUDIDU(DORAN_HANDSHAKE_FIRST, DORAN_HANDSHAKE_SECOND);
  *
- * Status 0: the analysis ran to its end; 1: the computation did not proceed
- * (the reason is in the report), or the second handshake value was refused;
- * 2: the first handshake value was refused. A file that cannot be opened,
- * read or written ends the host process with the error number as its exit
- * status, after a diagnostic on standard error.
+ * Status 0: the analysis ran to its end.
+ * Status 1, each time with the reason in the report:
+ *   - the computation did not proceed (input the run cannot use, a soil
+ *     profile too short for the pile, more than 500 sublayers or nodes);
+ *   - the pile could not be analysed for load settlement (capacity tables
+ *     of fewer than two rows, an axial stiffness EA of 0 or less), after
+ *     its capacity tables;
+ *   - a value written to the report or the plot data file was not finite
+ *     (NaN or an infinity);
+ *   - or the second handshake value was refused.
+ * Status 2: the first handshake value was refused.
+ * A file that cannot be opened, read or written ends the host process with
+ * the error number as its exit status, after a diagnostic on standard error.
  */
 #ifndef DORAN_VUDIDU_H
 #define DORAN_VUDIDU_H

@@ -79,13 +79,43 @@ std::string TextFile::read_record(std::string_view what) {
   if (!open_ || in == nullptr) {
     throw FileError(kReadError, unit_, absolute_name_, std::string(what));
   }
+  // The record up to LF, as getline reads it, but never more than the
+  // longest record and a CR: past that the read ends with error 39.
+  using traits = std::istream::traits_type;
   std::string record;
-  if (!std::getline(*in, record)) {
-    if (in->bad()) throw FileError(kReadError, unit_, absolute_name_, std::string(what));
-    throw FileError(kEndOfFile, unit_, absolute_name_, std::string(what));
+  bool extracted = false;
+  bool too_long = false;
+  std::ios_base::iostate state = std::ios_base::goodbit;
+  const std::istream::sentry ok(*in, true);
+  if (ok) {
+    std::streambuf* buffer = in->rdbuf();
+    try {
+      for (;;) {
+        const traits::int_type c = buffer->sbumpc();
+        if (traits::eq_int_type(c, traits::eof())) {
+          state |= std::ios_base::eofbit;
+          break;
+        }
+        extracted = true;
+        if (traits::to_char_type(c) == '\n') break;
+        if (record.size() > kMaxRecordLength) {
+          too_long = true;
+          break;
+        }
+        record.push_back(traits::to_char_type(c));
+      }
+    } catch (...) {
+      state |= std::ios_base::badbit;
+    }
   }
+  if (!extracted) state |= std::ios_base::failbit;
+  in->setstate(state);
   if (in->bad()) throw FileError(kReadError, unit_, absolute_name_, std::string(what));
+  if (!extracted) throw FileError(kEndOfFile, unit_, absolute_name_, std::string(what));
   if (!record.empty() && record.back() == '\r') record.pop_back();
+  if (too_long || record.size() > kMaxRecordLength) {
+    throw FileError(kReadError, unit_, absolute_name_, std::string(what));
+  }
   ++records_read_;
   return record;
 }

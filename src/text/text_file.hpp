@@ -3,6 +3,7 @@
 // LF, with a CR before it dropped.
 #pragma once
 
+#include <cstddef>
 #include <fstream>
 #include <iosfwd>
 #include <memory>
@@ -13,6 +14,9 @@
 namespace doran {
 
 enum class FileUse { read, write };
+
+// The longest record read: 1 MiB, line end not counted.
+inline constexpr std::size_t kMaxRecordLength = 1048576;
 
 class TextFile {
  public:
@@ -30,7 +34,9 @@ class TextFile {
   bool is_console() const { return console_out_ != nullptr || console_in_ != nullptr; }
 
   // Next record, without its line end. Throws FileError 24 at the end of the
-  // file (with `what` as the context), 39 when the stream fails otherwise.
+  // file (with `what` as the context), 39 when the stream fails otherwise
+  // and when the record runs past kMaxRecordLength characters (then nothing
+  // more is read: a file without line ends is not taken into memory).
   std::string read_record(std::string_view what);
   // Appends one record followed by CR LF; the first record written to a
   // file replaces its old contents. Throws FileError 38 on failure. On the

@@ -457,6 +457,30 @@ TEST(RunDiagnostics, FailedReadsEndTheProcessWithTheErrorNumber) {
        {24},
        {"severe (24)", "end-of-file during read, unit 14, file @DIR@/pile.cpt", "CPT point 3"},
        nullptr},
+      // A record runs to 1 MiB at most: a file without line ends is a read
+      // error, not a record taken into memory whole.
+      {"names.dat of 2 MiB without a line end",
+       [](const TempDir& d) { d.write("names.dat", std::string(2 << 20, 'x')); },
+       {39},
+       {"severe (39)", "error during read, unit 10, file @DIR@/names.dat", "line 1"},
+       [](const TempDir& d, const ProcessResult&) { EXPECT_FALSE(d.exists("pile.out")); }},
+      {"input data file of 2 MiB without a line end",
+       [](const TempDir& d) { d.write("pile.inp", std::string(2 << 20, 'x')); },
+       {39},
+       {"severe (39)", "error during read, unit 12, file @DIR@/pile.inp", "record 1"},
+       nullptr},
+      {"input data file that is a device without line ends",
+       [](const TempDir& d) {
+         d.write("names.dat", names_dat("TEST", "/dev/zero", "pile.out", "pile.plt", "pile.cpt"));
+       },
+       {39},
+       {"severe (39)", "error during read, unit 12, file /dev/zero", "record 1"},
+       nullptr},
+      {"CPT file of 2 MiB without a line end",
+       [](const TempDir& d) { d.write("pile.cpt", std::string(2 << 20, '1')); },
+       {39},
+       {"severe (39)", "error during read, unit 14, file @DIR@/pile.cpt"},
+       nullptr},
       {"blank CPT file name",
        [](const TempDir& d) {
          d.write("names.dat", names_dat("TEST", "pile.inp", "pile.out", "pile.plt", "   "));

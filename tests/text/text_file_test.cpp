@@ -147,6 +147,78 @@ TEST_F(TextFileTest, RecordsEndingInLineFeedOrCarriageReturnLineFeedReadAlike) {
   EXPECT_EQ(error_number([&] { file.read_record("r6"); }), kEndOfFile);
 }
 
+// The longest record reads whole, with CR LF or LF; one character more ends
+// the read with error 39, and the record counter stays where it was.
+TEST_F(TextFileTest, RecordsLongerThanOneMebibyteAreReadErrors) {
+  const std::string longest(kMaxRecordLength, 'x');
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int error;           // of the first read
+    std::size_t length;  // of the record it reads
+  };
+  const Case cases[] = {
+      {"one character under the limit, CR LF", longest.substr(1) + "\r\nnext\n", 0, kMaxRecordLength - 1},
+      {"at the limit, CR LF", longest + "\r\nnext\n", 0, kMaxRecordLength},
+      {"at the limit, LF", longest + "\nnext\n", 0, kMaxRecordLength},
+      {"at the limit, CR and the end of the file", longest + "\r", 0, kMaxRecordLength},
+      {"one over the limit, LF", longest + "x\nnext\n", kReadError, 0},
+      {"one over the limit, CR LF", longest + "x\r\nnext\n", kReadError, 0},
+      {"2 MiB without a line end", std::string(2 * kMaxRecordLength, 'x'), kReadError, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string input = path("pile.inp");
+    put(input, c.bytes);
+    TextFile file;
+    open_text_file(file, input, kInputUnit, FileUse::read);
+    FileError error(0, 0, "", "");
+    std::string record;
+    EXPECT_EQ(error_number([&] { record = file.read_record("record 1"); }, &error), c.error);
+    if (c.error != 0) {
+      EXPECT_EQ(error.message(), "error during read, unit 12, file " + input);
+      EXPECT_EQ(error.context(), "record 1");
+      EXPECT_EQ(file.records_read(), 0);
+      continue;
+    }
+    EXPECT_EQ(record.size(), c.length);
+    EXPECT_EQ(record.find_first_not_of('x'), std::string::npos);
+    if (c.bytes.find("next") != std::string::npos) {
+      EXPECT_EQ(file.read_record("record 2"), "next");
+    }
+  }
+}
+
+// A stream without line ends (a device such as /dev/zero) is read no further
+// than the longest record and its CR.
+// It has no get area, so every character taken passes through uflow.
+struct EndlessBuffer : std::streambuf {
+  long taken = 0;
+  // a bound, so that a reader that does not stop still ends
+  bool spent() const { return taken >= 64L << 20; }
+  int_type underflow() override { return spent() ? traits_type::eof() : traits_type::to_int_type('\0'); }
+  int_type uflow() override {
+    if (spent()) return traits_type::eof();
+    ++taken;
+    return traits_type::to_int_type('\0');
+  }
+};
+
+TEST(ConsoleTest, EndlessStreamIsReadNoFurtherThanTheLongestRecord) {
+  EndlessBuffer endless;
+  std::istream in(&endless);
+  std::ostringstream out;
+  TextFile console;
+  console.bind_console(&out, &in);
+  try {
+    console.read_record("answer");
+    ADD_FAILURE() << "no error raised";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.number(), kReadError);
+  }
+  EXPECT_LE(endless.taken, static_cast<long>(kMaxRecordLength) + 2);
+}
+
 TEST_F(TextFileTest, ReadingStartsAtTheFirstRecordAfterReopening) {
   std::string input = path("pile.inp");
   put(input, "1 2\r\n3\r\n");
