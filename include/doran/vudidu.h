@@ -13,9 +13,9 @@
  *     of fewer than two rows, an axial stiffness EA of 0 or less), after
  *     its capacity tables;
  *   - a value written to the report or the plot data file was not finite
- *     (NaN or an infinity);
- *   - or the second handshake value was refused.
- * Status 2: the first handshake value was refused.
+ *     (NaN or an infinity).
+ * Status 1 also when the second handshake value was refused, and 2 when the
+ * first was (no analysis is run).
  * A file that cannot be opened, read or written ends the host process with
  * the error number as its exit status, after a diagnostic on standard error.
  */

@@ -582,7 +582,7 @@ TEST(CapacityReport, FhwaHandsItsProfilesToTheLoadTransfer) {
 // cores from 2.5 m on while softer silt enters the end length from below:
 // the inside friction over the end length shrinks by 8.5 kN a node, which
 // the mobilised friction (48.6 kN at 2 m) cannot give for long. Taken at 0
-// from 5 m on, the coring tip is the annulus force alone there:
+// from 5 m down to 10.5 m, the coring tip is the annulus force alone there:
 //   5.00 m: 8 kN/m3 x 5 m x Nq 23 x 0.7853975 x (0.475^2 - 0.410^2) m2
 //           = 920 kPa x 0.045180 m2 = 41.6 kN,
 //   7.50 m and 10.50 m: 39.5 and 36.7 kN, the annulus force there;
@@ -652,7 +652,9 @@ TEST(CapacityReport, CoringTipIsNeverBelowTheAnnulusForce) {
 
 // Without the enhanced end the inside friction over the end length is the
 // whole inside friction above the tip, which only grows with depth: the
-// deck keeps the rows it printed before (the plugged tip governs).
+// deck keeps the rows it printed before. The plugged tip governs; at 5 m it
+// is the 3-diameter average of the linear bearing, 920 kPa (as above), times
+// the full area 0.7853975 x 0.475^2 = 0.17721 m2: 163.0 kN.
 TEST(CapacityReport, CoringTipWithoutAnEnhancedEndKeepsItsValues) {
   TempDir dir;
   InputDeck deck = coring_tip_deck();

@@ -23,6 +23,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Runs `operation` and returns the number of the FileError it raises (0 when
+// it raises none).
+template <class F>
+int error_number(F operation, FileError* copy = nullptr) {
+  try {
+    operation();
+  } catch (const FileError& e) {
+    if (copy != nullptr) *copy = e;
+    return e.number();
+  }
+  return 0;
+}
+
 class TextFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -47,19 +60,6 @@ class TextFileTest : public ::testing::Test {
   static std::string bytes(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
-  // Runs `operation` and returns the number of the FileError it raises (0
-  // when it raises none).
-  template <class F>
-  static int error_number(F operation, FileError* copy = nullptr) {
-    try {
-      operation();
-    } catch (const FileError& e) {
-      if (copy != nullptr) *copy = e;
-      return e.number();
-    }
-    return 0;
   }
 
   // Root passes over file permissions: the permission cases cannot show.
@@ -210,12 +210,7 @@ TEST(ConsoleTest, EndlessStreamIsReadNoFurtherThanTheLongestRecord) {
   std::ostringstream out;
   TextFile console;
   console.bind_console(&out, &in);
-  try {
-    console.read_record("answer");
-    ADD_FAILURE() << "no error raised";
-  } catch (const FileError& e) {
-    EXPECT_EQ(e.number(), kReadError);
-  }
+  EXPECT_EQ(error_number([&] { console.read_record("answer"); }), kReadError);
   EXPECT_LE(endless.taken, static_cast<long>(kMaxRecordLength) + 2);
 }
 
@@ -360,12 +355,7 @@ TEST(ConsoleTest, BrokenStreamsGiveReadErrorsAndPassOverWrites) {
   std::ostream out(&broken);
   TextFile console;
   console.bind_console(&out, &in);
-  try {
-    console.read_record("answer");
-    ADD_FAILURE() << "no error raised";
-  } catch (const FileError& e) {
-    EXPECT_EQ(e.number(), kReadError);
-  }
+  EXPECT_EQ(error_number([&] { console.read_record("answer"); }), kReadError);
   // A console that cannot be written does not stop the run.
   EXPECT_FALSE(console.console_failed());
   EXPECT_NO_THROW(console.write_record("title"));
