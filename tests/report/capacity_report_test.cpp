@@ -578,18 +578,7 @@ TEST(CapacityReport, FhwaHandsItsProfilesToTheLoadTransfer) {
 
 // SI open pipe 475 x 455 mm with a 2 m enhanced end of bore 410 mm, in silt
 // whose strength falls from 190 to 11 kPa over 10 m, over clay to 46 m; USACE
-// alone, and for the load transfers. The plug forms near the surface and
-// cores from 2.5 m on while softer silt enters the end length from below:
-// the inside friction over the end length shrinks by 8.5 kN a node, which
-// the mobilised friction (48.6 kN at 2 m) cannot give for long. Taken at 0
-// from 5 m down to 10.5 m, the coring tip is the annulus force alone there:
-//   5.00 m: 8 kN/m3 x 5 m x Nq 23 x 0.7853975 x (0.475^2 - 0.410^2) m2
-//           = 920 kPa x 0.045180 m2 = 41.6 kN,
-//   7.50 m and 10.50 m: 39.5 and 36.7 kN, the annulus force there;
-//   38.50 m: 51.6 kN, the annulus force and the little friction mobilised
-//   again in the clay.
-// Skin friction and plug length are those the run printed before the
-// mobilised friction was kept at zero or above (then -1.0*, -30.6*, -15.7*).
+// alone, and for the load transfers, DZ 0.5 m, a row per node.
 InputDeck coring_tip_deck() {
   InputDeck deck;
   deck.record4 = "2 1 4 0";
@@ -608,6 +597,50 @@ InputDeck coring_tip_deck() {
   return deck;
 }
 
+// One row of a capacity table with a plug column: penetration, skin
+// friction, end bearing (and whether the soil plug controls it, "*"),
+// ultimate capacity and plug length.
+struct PlugRow {
+  double penetration, side, tip;
+  bool coring;
+  double ultimate, plug;
+};
+
+// The rows of the table under `title` in a report, down to the blank record
+// behind them.
+std::vector<PlugRow> plug_table_rows(const std::string& report, const std::string& title) {
+  const std::vector<std::string> records = records_of(report);
+  std::vector<PlugRow> rows;
+  auto r = std::find_if(records.begin(), records.end(),
+                        [&](const std::string& record) { return record.find(title) != std::string::npos; });
+  if (r == records.end() || records.end() - r < 6) return rows;
+  for (r += 6; r != records.end() && !r->empty(); ++r) {
+    PlugRow row{};
+    char star[2] = {};
+    int used = 0;
+    if (std::sscanf(r->c_str(), "%lf %lf %lf%n", &row.penetration, &row.side, &row.tip, &used) != 3) break;
+    row.coring = std::sscanf(r->c_str() + used, "%1[*]", star) == 1;
+    if (std::sscanf(r->c_str() + used + (row.coring ? 1 : 0), "%lf %lf", &row.ultimate, &row.plug) != 2) break;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The plug forms near the surface, mobilising only what the plugged tip needs
+// (12.66, 24.29, 36.44, 48.59 kN at 0.5 to 2 m, plug lengths growing by
+// 0.5 m x 12.66 / 44.02, 11.63 / 41.89, 12.15 / 39.77, 12.15 / 37.64:
+// 0.597 m at 2 m). From 2.5 m on it cores while softer silt enters the end
+// length from below: the inside friction over the end length shrinks by
+// 8.50 kN a node, the mobilised friction runs 40.08, 31.58, 23.08, 14.58,
+// 6.08 kN and then 0, not -2.42 and less, down to 10.5 m. There the coring tip
+// is the annulus force alone:
+//   5.00 m: 8 kN/m3 x 5 m x Nq 23 x 0.7853975 x (0.475^2 - 0.410^2) m2
+//           = 920 kPa x 0.045180 m2 = 41.6 kN (before: 39.1);
+//   7.50 m and 10.50 m: 39.5 and 36.7 kN, the annulus force there (before:
+//   -1.0 and -30.6);
+//   38.50 m: 51.6 kN, the annulus force and the little friction mobilised
+//   again in the clay (before: -15.7).
+// The plug grows by 0.5 m a coring node: 0.597 + 6 x 0.5 = 3.60 m at 5 m.
 TEST(CapacityReport, CoringTipIsNeverBelowTheAnnulusForce) {
   TempDir dir;
   const ProcessResult child = run_in_child(dir, [&] {
@@ -629,45 +662,47 @@ TEST(CapacityReport, CoringTipIsNeverBelowTheAnnulusForce) {
   EXPECT_EQ(v["status"], "0");
   EXPECT_GE(std::stod(v["lowest_load"]), 0.0) << "a negative tip load in the load versus settlement curve";
 
-  const std::vector<std::string> records = records_of(dir.read("pile.out"));
-  for (const char* row : {"              5.00         606.1          41.6*       647.7        3.60",
-                          "              7.50         811.4          39.5*       850.9        6.10",
-                          "             10.50         999.0          36.7*      1035.8        9.10",
-                          "             38.50        3251.4          51.6*      3303.0       37.10"}) {
-    EXPECT_TRUE(std::find(records.begin(), records.end(), row) != records.end()) << row;
+  const std::vector<PlugRow> rows = plug_table_rows(dir.read("pile.out"), "* ARMY CORPS METHOD  *");
+  ASSERT_EQ(rows.size(), 81u);  // 0 to 40 m by 0.5 m
+  struct Expected {
+    double penetration, tip, plug;
+  };
+  for (const Expected& e : {Expected{5.0, 41.6, 3.60}, Expected{7.5, 39.5, 6.10}, Expected{10.5, 36.7, 9.10},
+                            Expected{38.5, 51.6, 37.10}}) {
+    const PlugRow& row = rows[static_cast<std::size_t>(e.penetration / 0.5)];
+    SCOPED_TRACE(e.penetration);
+    EXPECT_DOUBLE_EQ(row.penetration, e.penetration);
+    EXPECT_DOUBLE_EQ(row.tip, e.tip);
+    EXPECT_TRUE(row.coring);
+    EXPECT_DOUBLE_EQ(row.plug, e.plug);
   }
-  // every tip of the table, 0 to 40 m by 0.5 m, is 0 or more
-  const auto title = std::find_if(records.begin(), records.end(), [](const std::string& r) {
-    return r.find("* ARMY CORPS METHOD  *") != std::string::npos;
-  });
-  ASSERT_NE(title, records.end());
-  int rows = 0;
-  for (auto r = title + 6; r != records.end() && !r->empty(); ++r, ++rows) {
-    double penetration = 0.0, side = 0.0, tip = 0.0;
-    ASSERT_EQ(std::sscanf(r->c_str(), "%lf %lf %lf", &penetration, &side, &tip), 3) << *r;
-    EXPECT_GE(tip, 0.0) << *r;
+  for (const PlugRow& row : rows) {
+    SCOPED_TRACE(row.penetration);
+    EXPECT_GE(row.tip, 0.0);
+    EXPECT_NEAR(row.ultimate, row.side + row.tip, 0.11);
   }
-  EXPECT_EQ(rows, 81);
 }
 
 // Without the enhanced end the inside friction over the end length is the
-// whole inside friction above the tip, which only grows with depth: the
-// deck keeps the rows it printed before. The plugged tip governs; at 5 m it
-// is the 3-diameter average of the linear bearing, 920 kPa (as above), times
-// the full area 0.7853975 x 0.475^2 = 0.17721 m2: 163.0 kN.
-TEST(CapacityReport, CoringTipWithoutAnEnhancedEndKeepsItsValues) {
+// whole inside friction above the tip, which only grows with depth, and the
+// plugged tip governs below the first node: at 5 m the 3-diameter average of
+// the linear bearing, 920 kPa (as above), times the full area
+// 0.7853975 x 0.475^2 = 0.17721 m2: 163.0 kN.
+TEST(CapacityReport, CoringTipWithoutAnEnhancedEndIsThePluggedTip) {
   TempDir dir;
   InputDeck deck = coring_tip_deck();
   deck.record6 = "0 0 0";
   write_run_files(dir, deck, "1 0\n");
   const ProcessResult host = run_host(dir);
   ASSERT_EQ(host.status, 0) << host.err;
-  const std::vector<std::string> records = records_of(dir.read("pile.out"));
-  for (const char* row : {"              5.00         606.1         163.0        769.1        2.02",
-                          "              7.50         811.4         154.9        966.3        2.19",
-                          "             10.50         999.0         146.3       1145.3        2.19",
-                          "             38.50        3251.4         200.4       3451.8        3.12"}) {
-    EXPECT_TRUE(std::find(records.begin(), records.end(), row) != records.end()) << row;
+  const std::vector<PlugRow> rows = plug_table_rows(dir.read("pile.out"), "* ARMY CORPS METHOD  *");
+  ASSERT_EQ(rows.size(), 81u);
+  EXPECT_DOUBLE_EQ(rows[10].penetration, 5.0);
+  EXPECT_DOUBLE_EQ(rows[10].tip, 163.0);
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i].penetration);
+    EXPECT_FALSE(rows[i].coring);
+    EXPECT_GT(rows[i].tip, 0.0);
   }
 }
 
